@@ -1,0 +1,1 @@
+-- The common artificial-insemination bulls file.

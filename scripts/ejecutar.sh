@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, lays out the application folder
+# build/app (database files and templates) and starts the program.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/dependencias.sh"
+"$raiz/scripts/compilar.sh"
+exec "$raiz/build/app/valdora" "$@"

@@ -1,0 +1,14 @@
+#pragma once
+#include <QApplication>
+
+namespace ui {
+
+// The program's application object: an exception that escapes an event
+// handler is shown as an error box instead of ending the program.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace ui

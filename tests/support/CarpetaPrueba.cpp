@@ -1,0 +1,42 @@
+#include "CarpetaPrueba.h"
+
+#include "EscritorBases.h"
+#include "shell/Modulo.h"
+#include "ui/Formularios.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+QString carpetaEsquema() { return QStringLiteral(VALDORA_DIR_ESQUEMA); }
+
+CarpetaPrueba::CarpetaPrueba(Contenido contenido) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes_.path());
+    reiniciarModulo();
+    modulo().CarpetaAplicacion = dir_.path();
+    if (contenido == Contenido::Bases) {
+        escritor::crearBasesAplicacion(carpetaEsquema(), ruta(QStringLiteral("Base de Datos")));
+        QDir().mkpath(ruta(QStringLiteral("Informes")));
+    }
+}
+
+CarpetaPrueba::~CarpetaPrueba() {
+    ui::descargarTodos();
+    reiniciarModulo();
+}
+
+QString CarpetaPrueba::ruta(const QString& relativa) const {
+    return relativa.isEmpty() ? dir_.path() : QDir(dir_.path()).filePath(relativa);
+}
+
+db::Database& CarpetaPrueba::abrirConexion(const QString& fichero) {
+    modulo().sesion.Conexion = db::Database::open(ruta(fichero));
+    return modulo().sesion.Conexion;
+}
+
+QString CarpetaPrueba::crearBase(const QString& relativa) {
+    const QString destino = ruta(relativa);
+    QDir().mkpath(QFileInfo(destino).path());
+    escritor::crearBase(destino, escritor::ficherosAplicacion(carpetaEsquema()).front().guiones);
+    return destino;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "db/Database.h"
+#include "ui/MessageService.h"
+
+#include <QTemporaryDir>
+
+// A temporary application folder for one test: "Base de Datos" with fresh
+// database files, "Informes", its own settings, and the program's shared
+// values pointed at it. Messages are answered by a script.
+class CarpetaPrueba {
+public:
+    enum class Contenido { Vacia, Bases };
+    explicit CarpetaPrueba(Contenido contenido = Contenido::Bases);
+    ~CarpetaPrueba();
+
+    QString ruta(const QString& relativa = {}) const;
+    // Opens the collective (or any) database as the program's connection.
+    db::Database& abrirConexion(const QString& fichero = QStringLiteral("Base de Datos/BD_VacunoC.mdb"));
+    // A new database file with the program's schema, outside the folder layout.
+    QString crearBase(const QString& relativa);
+
+    ui::MensajesDePrueba mensajes;
+
+private:
+    QTemporaryDir dir_;
+    QTemporaryDir ajustes_;
+};
+
+QString carpetaEsquema();
