@@ -1,0 +1,152 @@
+#include "db/Collations.h"
+#include "db/Database.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using db::Database;
+
+namespace {
+
+class BaseTemporal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = Database::create(dir.filePath("prueba.mdb"));
+        db.execScript(
+            "CREATE TABLE T_Vacas (Id_Vaca INTEGER PRIMARY KEY, Id_Ganadero INTEGER, Nombre TEXT COLLATE NOCASE,"
+            " Crotal TEXT COLLATE NOCASE, Peso REAL, \"AñoNat\" INTEGER);"
+            "CREATE INDEX IX_Crotal ON T_Vacas (Crotal);");
+    }
+    QTemporaryDir dir;
+    Database db;
+};
+
+}  // namespace
+
+TEST(BaseDatos, AbrirUnFicheroQueNoExisteFallaYNoLoCrea) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("no_existe.mdb");
+    try {
+        Database::open(ruta);
+        FAIL() << "debía fallar";
+    } catch (const ErrorApp& e) {
+        EXPECT_EQ(e.numero(), errores::kErrorAcceso);
+    }
+    EXPECT_FALSE(QFileInfo::exists(ruta));
+}
+
+TEST(BaseDatos, AbrirUnFicheroQueNoEsBaseDeDatosFalla) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("texto.mdb");
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_THROW(Database::open(ruta), ErrorApp);
+}
+
+TEST_F(BaseTemporal, ValoresEnlazadosLlegancomoSeEscribieron) {
+    const QString hostil = "O'Brien\"; DROP TABLE T_Vacas; --";
+    db.insert("T_Vacas", {{"Id_Vaca", 31001}, {"Nombre", hostil}, {"Peso", 412.5}, {"AñoNat", 2024}});
+    auto fila = db.queryRow("SELECT * FROM T_Vacas WHERE Nombre = ?", {hostil});
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(fila->text("nombre"), hostil);           // column names ignore ASCII case
+    EXPECT_EQ(fila->text("ID_VACA"), "31001");         // keys read back as plain digits
+    EXPECT_EQ(fila->text("Peso"), "412,5");
+    EXPECT_EQ(fila->integer("AñoNat"), 2024);
+    EXPECT_TRUE(fila->isNull("Crotal"));
+    EXPECT_EQ(fila->text("Crotal"), "");
+    EXPECT_THROW(fila->text("NoExiste"), ErrorApp);
+    EXPECT_TRUE(db.hasTable("T_Vacas"));
+}
+
+TEST_F(BaseTemporal, CursorRecorreYCuentaSinRecorrer) {
+    for (int i = 1; i <= 5; ++i) db.insert("T_Vacas", {{"Id_Vaca", i}, {"Id_Ganadero", i % 2}});
+    int vistos = 0;
+    for (const auto& r : db.query("SELECT Id_Vaca FROM T_Vacas WHERE Id_Ganadero = ? ORDER BY Id_Vaca", {1})) {
+        EXPECT_EQ(r.integer(0) % 2, 1);
+        ++vistos;
+    }
+    EXPECT_EQ(vistos, 3);
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas WHERE Id_Ganadero = ?", {1}), 3);
+    auto c = db.query("SELECT Id_Vaca FROM T_Vacas WHERE Id_Vaca > 100");
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(db.update("T_Vacas", {{"Nombre", "Rubia"}}, {{"Id_Ganadero", 0}}), 2);
+    EXPECT_TRUE(db.scalar("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 5").isNull());
+}
+
+TEST_F(BaseTemporal, ErroresDeLaBaseLlevanNumeroYTexto) {
+    db.insert("T_Vacas", {{"Id_Vaca", 1}});
+    try {
+        db.insert("T_Vacas", {{"Id_Vaca", 1}});
+        FAIL();
+    } catch (const ErrorApp& e) {
+        EXPECT_EQ(e.numero(), 19);  // constraint
+        EXPECT_FALSE(e.descripcion().isEmpty());
+    }
+    EXPECT_THROW(db.exec("SELECT * FROM NoExiste"), ErrorApp);
+    EXPECT_THROW(db.exec("SELECT ?", {}), ErrorApp);             // a missing parameter is an error
+    EXPECT_THROW(db.exec("DELETE FROM T_Vacas; DELETE FROM T_Vacas"), ErrorApp);  // one statement per call
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 1);
+}
+
+TEST_F(BaseTemporal, TransaccionSinConfirmarSeDeshace) {
+    {
+        auto tx = db.transaction();
+        db.insert("T_Vacas", {{"Id_Vaca", 1}});
+        {
+            auto interior = db.transaction();
+            db.insert("T_Vacas", {{"Id_Vaca", 2}});
+        }  // the inner part rolls back alone
+        EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 1);
+        {
+            auto interior = db.transaction();
+            db.insert("T_Vacas", {{"Id_Vaca", 3}});
+            interior.commit();
+        }
+        EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 2);
+    }  // no commit: everything goes
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 0);
+    EXPECT_FALSE(db.inTransaction());
+    {
+        auto tx = db.transaction();
+        db.insert("T_Vacas", {{"Id_Vaca", 4}});
+        tx.commit();
+    }
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 1);
+}
+
+TEST_F(BaseTemporal, TextoSinMayusculasTambienFueraDeAscii) {
+    db.insert("T_Vacas", {{"Id_Vaca", 1}, {"Nombre", "G-Culón"}, {"Crotal", "ES0123"}});
+    db.insert("T_Vacas", {{"Id_Vaca", 2}, {"Nombre", "Ñandú"}, {"Crotal", "es0456"}});
+    EXPECT_EQ(db.scalar("SELECT Id_Vaca FROM T_Vacas WHERE Nombre = ?", {"g-CULÓN"}).toInt(), 1);
+    EXPECT_EQ(db.scalar("SELECT Id_Vaca FROM T_Vacas WHERE Nombre = ?", {"ñANDÚ"}).toInt(), 2);
+    EXPECT_EQ(db.scalar("SELECT Id_Vaca FROM T_Vacas WHERE Crotal = ?", {"ES0456"}).toInt(), 2);  // through the index
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas WHERE Nombre = ?", {"G-Culon"}), 0);  // accents still count
+}
+
+TEST(Colaciones, OrdenEspanolYSinMayusculas) {
+    QStringList nombres{"Zamora", "ñu", "Nube", "álamo", "Oso", "abeto"};
+    std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) { return db::compararEspanol(a, b) < 0; });
+    EXPECT_EQ(nombres, (QStringList{"abeto", "álamo", "Nube", "ñu", "Oso", "Zamora"}));
+
+    auto cmp = [](const char* a, const char* b) {
+        return db::compararSinMayusculas(a, static_cast<int>(strlen(a)), b, static_cast<int>(strlen(b)));
+    };
+    EXPECT_EQ(cmp("ABC", "abc"), 0);
+    EXPECT_EQ(cmp("CULÓN", "culón"), 0);
+    EXPECT_LT(cmp("ab", "abc"), 0);
+    EXPECT_GT(cmp("abd", "ABC"), 0);
+    EXPECT_NE(cmp("culon", "culón"), 0);
+}
+
+TEST_F(BaseTemporal, CopiaCompletaConLaBaseAbierta) {
+    db.insert("T_Vacas", {{"Id_Vaca", 7}, {"Nombre", "Pinta"}});
+    const QString copia = dir.filePath("copia.mdb");
+    db.backupTo(copia);
+    Database otra = Database::open(copia);
+    EXPECT_EQ(otra.scalar("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 7").toText(), "Pinta");
+    EXPECT_TRUE(otra.hasColumn("T_Vacas", "AñoNat"));
+    EXPECT_FALSE(otra.hasColumn("T_Vacas", "AÑONAT_X"));
+}
