@@ -9,30 +9,58 @@
 
 namespace escritor {
 
+const QStringList& tablasToros() {
+    static const QStringList tablas{QStringLiteral("T_Ganaderos"), QStringLiteral("T_Direcciones"),
+                                    QStringLiteral("T_Sementales"), QStringLiteral("T_PatologiaSem"),
+                                    QStringLiteral("T_PatologiaSemR")};
+    return tablas;
+}
+
 QList<FicheroBase> ficherosAplicacion(const QString& carpetaEsquema) {
     const QDir d(carpetaEsquema);
-    const QStringList comun{d.filePath(QStringLiteral("schema.sql")), d.filePath(QStringLiteral("fixed-content.sql"))};
+    const QString esquema = d.filePath(QStringLiteral("schema.sql"));
+    const QStringList comun{esquema, d.filePath(QStringLiteral("fixed-content.sql"))};
     return {
-        {QStringLiteral("BD_VacunoC.mdb"), comun},
-        {QStringLiteral("BD_VacunoP.mdb"), comun},
-        {QStringLiteral("Toros.mdb"), {d.filePath(QStringLiteral("toros.sql"))}},
+        {QStringLiteral("BD_VacunoC.mdb"), comun, {}},
+        {QStringLiteral("BD_VacunoP.mdb"), comun, {}},
+        {QStringLiteral("Toros.mdb"), {esquema}, tablasToros()},
     };
 }
 
-void crearBase(const QString& ruta, const QStringList& guiones) {
+namespace {
+
+QString leerGuion(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErrorApp(errores::kErrorInterno, QStringLiteral("No se puede leer %1").arg(ruta));
+    return QString::fromUtf8(f.readAll());
+}
+
+// Drops every table but `conservar`; their indexes go with them.
+void quedarseCon(db::Database& base, const QStringList& conservar) {
+    QStringList sobran;
+    for (const auto& r : base.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        if (!conservar.contains(r.text(0), Qt::CaseInsensitive)) sobran << r.text(0);
+    for (const QString& t : sobran) base.exec(QStringLiteral("DROP TABLE ") + db::quoteIdent(t));
+}
+
+}  // namespace
+
+void crearBase(const QString& ruta, const FicheroBase& fichero) {
     const QString temporal = ruta + QStringLiteral(".nuevo");
     QFile::remove(temporal);
-    {
+    try {
         db::Database base = db::Database::create(temporal);
-        auto tx = base.transaction();
-        for (const QString& g : guiones) {
-            QFile f(g);
-            if (!f.exists()) continue;
-            if (!f.open(QIODevice::ReadOnly))
-                throw ErrorApp(errores::kErrorInterno, QStringLiteral("No se puede leer %1").arg(g));
-            base.execScript(QString::fromUtf8(f.readAll()));
+        {
+            auto tx = base.transaction();
+            for (const QString& g : fichero.guiones) base.execScript(leerGuion(g));
+            if (!fichero.tablas.isEmpty()) quedarseCon(base, fichero.tablas);
+            tx.commit();
         }
-        tx.commit();
+        if (!fichero.tablas.isEmpty()) base.exec(QStringLiteral("VACUUM"));
+    } catch (...) {
+        QFile::remove(temporal);
+        throw;
     }
     if (QFileInfo::exists(ruta) || !QFile::rename(temporal, ruta)) {
         QFile::remove(temporal);
@@ -46,7 +74,7 @@ QStringList crearBasesAplicacion(const QString& carpetaEsquema, const QString& c
     for (const FicheroBase& f : ficherosAplicacion(carpetaEsquema)) {
         const QString ruta = QDir(carpetaBases).filePath(f.nombre);
         if (QFileInfo::exists(ruta)) continue;
-        crearBase(ruta, f.guiones);
+        crearBase(ruta, f);
         creados << ruta;
     }
     return creados;

@@ -6,15 +6,23 @@
 // SQLite file holding the schema script(s).
 namespace escritor {
 
-// The three files of an application folder and the script each one takes.
+// One file of an application folder: the scripts it is written from and,
+// when `tablas` is not empty, the only tables (with their indexes) it keeps.
 struct FicheroBase {
     QString nombre;
     QStringList guiones;  // schema scripts, in order
+    QStringList tablas;   // empty: every table of the scripts
 };
+
+// The tables of Toros.mdb, declared as in every other file.
+const QStringList& tablasToros();
+
+// The collective database, the personal database and Toros.mdb.
 QList<FicheroBase> ficherosAplicacion(const QString& carpetaEsquema);
 
-// Creates `ruta` from the scripts; fails if the file exists.
-void crearBase(const QString& ruta, const QStringList& guiones);
+// Creates `ruta` as `fichero` says; fails if the file exists or a script is
+// missing. The file appears complete or not at all.
+void crearBase(const QString& ruta, const FicheroBase& fichero);
 
 // Creates the missing files of `carpetaBases`; returns the ones created.
 QStringList crearBasesAplicacion(const QString& carpetaEsquema, const QString& carpetaBases);

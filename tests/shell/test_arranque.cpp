@@ -36,7 +36,7 @@ void tocar(const QString& ruta) {
 // The three database files lying beside the program, as on a first run.
 void basesSueltas(CarpetaPrueba& c, QStringList cuales = {"BD_VacunoC.mdb", "BD_VacunoP.mdb", "Toros.mdb"}) {
     for (const auto& f : escritor::ficherosAplicacion(carpetaEsquema()))
-        if (cuales.contains(f.nombre)) escritor::crearBase(c.ruta(f.nombre), f.guiones);
+        if (cuales.contains(f.nombre)) escritor::crearBase(c.ruta(f.nombre), f);
 }
 
 }  // namespace

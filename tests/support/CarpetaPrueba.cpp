@@ -37,6 +37,11 @@ db::Database& CarpetaPrueba::abrirConexion(const QString& fichero) {
 QString CarpetaPrueba::crearBase(const QString& relativa) {
     const QString destino = ruta(relativa);
     QDir().mkpath(QFileInfo(destino).path());
-    escritor::crearBase(destino, escritor::ficherosAplicacion(carpetaEsquema()).front().guiones);
+    escritor::crearBase(destino, escritor::ficherosAplicacion(carpetaEsquema()).front());
     return destino;
+}
+
+void volverAEsquemaAntiguo(db::Database& base) {
+    base.execScript(QStringLiteral("ALTER TABLE T_Cubriciones RENAME COLUMN DemoraServIPR TO Desconocida;"
+                                   "ALTER TABLE T_Cebo DROP COLUMN Cambiado;"));
 }

@@ -27,3 +27,8 @@ private:
 };
 
 QString carpetaEsquema();
+
+// Turns a current database file into one of the older schema the login
+// upgrades: T_Cubriciones has Desconocida where DemoraServIPR stands, and
+// T_Cebo has no Cambiado.
+void volverAEsquemaAntiguo(db::Database& base);

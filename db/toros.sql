@@ -1,1 +1,0 @@
--- The common artificial-insemination bulls file.
