@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "ErrorApp.h"
+#include "shell/Arranque.h"
 
 namespace {
 
@@ -64,4 +65,20 @@ QString DamePesoInterpolado(std::int32_t peso2, std::int32_t peso1, const QStrin
 
 std::int64_t cocienteRedondeadoPar(std::int64_t numerador, std::int64_t denominador) {
     return static_cast<std::int64_t>(cocienteExacto(numerador, denominador));
+}
+
+int FiltrarComa(const QString& textoCaja, int keyAscii) {
+    constexpr int kComa = 44;
+    return keyAscii == kComa && textoCaja.contains(QLatin1Char(',')) ? 0 : keyAscii;
+}
+
+bool EsFecha(const QString& fecha) {
+    try {
+        return conv::leerFecha(fecha).has_value();
+    } catch (const ErrorApp& e) {
+        arranque::ErrorInesperado(e.numero(), e.descripcion());
+    } catch (const std::exception& e) {
+        arranque::ErrorInesperado(errores::kErrorInterno, QString::fromUtf8(e.what()));
+    }
+    return false;
 }

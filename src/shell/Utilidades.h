@@ -29,3 +29,12 @@ QString DamePesoInterpolado(std::int32_t peso2, std::int32_t peso1, const QStrin
 // numerador / denominador rounded to a whole number, halves to even, computed
 // exactly (no floating-point drift at the halves). denominador must not be 0.
 std::int64_t cocienteRedondeadoPar(std::int64_t numerador, std::int64_t denominador);
+
+// The one-comma filter of decimal boxes: the comma key (44) is dropped (0)
+// when the box already holds a comma; every other key comes back unchanged.
+int FiltrarComa(const QString& textoCaja, int keyAscii);
+
+// Whether a typed text is an acceptable day/month/year date (conv::leerFecha).
+// Never throws: an unexpected failure shows the unexpected-error box and
+// gives false.
+bool EsFecha(const QString& fecha);
