@@ -2,6 +2,7 @@
 
 #include "ErrorApp.h"
 #include "db/Database.h"
+#include "shell/ClavesOficina.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,18 @@ QStringList crearBasesAplicacion(const QString& carpetaEsquema, const QString& c
         creados << ruta;
     }
     return creados;
+}
+
+QStringList anadirUsuarioOficina(const QString& carpetaBases, const QString& usuario, const QString& clave) {
+    QStringList escritos;
+    for (const FicheroBase& f : ficherosAplicacion(QString())) {
+        if (!f.tablas.isEmpty()) continue;  // Toros.mdb has no office users
+        const QString ruta = QDir(carpetaBases).filePath(f.nombre);
+        db::Database base = db::Database::open(ruta);
+        claves::guardarUsuarioOficina(base, usuario, clave);
+        escritos << ruta;
+    }
+    return escritos;
 }
 
 }  // namespace escritor

@@ -27,4 +27,8 @@ void crearBase(const QString& ruta, const FicheroBase& fichero);
 // Creates the missing files of `carpetaBases`; returns the ones created.
 QStringList crearBasesAplicacion(const QString& carpetaEsquema, const QString& carpetaBases);
 
+// Adds the office user `usuario` (or gives it a new password) in every file
+// of `carpetaBases` that has office users; returns those files.
+QStringList anadirUsuarioOficina(const QString& carpetaBases, const QString& usuario, const QString& clave);
+
 }  // namespace escritor
