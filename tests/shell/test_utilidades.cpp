@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "ErrorApp.h"
 #include "shell/Utilidades.h"
+#include "ui/MessageService.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,31 @@ TEST(Utilidades, CocienteRedondeadoAlPar) {
     struct Caso { std::int64_t num, den, q; };
     const Caso casos[] = {{5, 2, 2}, {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {5, -2, -2}, {10, 3, 3}, {11, 3, 4}, {-11, 3, -4}};
     for (const auto& c : casos) EXPECT_EQ(cocienteRedondeadoPar(c.num, c.den), c.q) << c.num << "/" << c.den;
+}
+
+TEST(Utilidades, FiltroDeUnaSolaComa) {
+    struct Caso { const char* texto; int tecla; int resultado; };
+    const Caso casos[] = {
+        {"12,5", 44, 0}, {"125", 44, 44}, {"", 44, 44}, {"12,5", 53, 53}, {"12,5", 46, 46}, {",", 8, 8},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " " + std::to_string(c.tecla));
+        EXPECT_EQ(FiltrarComa(QString::fromUtf8(c.texto), c.tecla), c.resultado);
+    }
+}
+
+TEST(Utilidades, EsFechaAceptaDiaMesAnio) {
+    ui::MensajesDePrueba mensajes;
+    struct Caso { const char* texto; bool fecha; };
+    const Caso casos[] = {
+        {"31/12/2024", true}, {"29/02/2023", false}, {"29/02/2024", true}, {"31/04/2024", false},
+        {"5/6/24", true},     {"32/01/2024", false}, {"01/13/2024", false}, {"05/13/2024", false},
+        {"01/01/202", false}, {"01-01-2024", false}, {"", false},          {"1/1/2024/1", false},
+        {"00/01/2024", false}, {"1/1/02024", false}, {"a/1/2024", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(EsFecha(QString::fromUtf8(c.texto)), c.fecha);
+    }
+    EXPECT_TRUE(mensajes.vistos.empty());  // a refused text shows nothing
 }
