@@ -2,7 +2,6 @@
 #include "shell/Compactacion.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
-#include "tablas_prueba.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,10 +20,9 @@ QByteArray huella(const QString& fichero) {
 class Compactacion : public ::testing::Test {
 protected:
     Compactacion() : db(carpeta.abrirConexion()), fichero(db.path()) {
-        crearTablasPrueba(db);
         auto tx = db.transaction();
         for (int i = 1; i <= 3000; ++i)
-            db.exec(QStringLiteral("INSERT INTO T_Vacas VALUES (?, ?, ?)"), {i, i % 40, QString(60, QChar('a' + i % 26))});
+            db.exec(QStringLiteral("INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre) VALUES (?, ?, ?)"), {i, i % 40, QString(60, QChar('a' + i % 26))});
         tx.commit();
         db.exec(QStringLiteral("DELETE FROM T_Vacas WHERE Id_Vaca > 1000"));  // leaves free pages behind
     }
@@ -112,7 +110,7 @@ TEST_F(Compactacion, FallaSiOtroProgramaTieneElFicheroEnUso) {
     db::Database otro = db::Database::open(fichero);
     otro.execScript(QStringLiteral("BEGIN; SELECT count(*) FROM T_Vacas;"));  // holds a read lock
     otro.execScript(QStringLiteral("CREATE TEMP TABLE t AS SELECT 1"));  // keeps the transaction going
-    otro.execScript(QStringLiteral("INSERT INTO T_Vacas VALUES (5000, 1, 'pendiente')"));  // a pending write
+    otro.execScript(QStringLiteral("INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre) VALUES (5000, 1, 'pendiente')"));  // a pending write
     Conexion().close();
     const QByteArray antes = huella(fichero);
     Conexion() = db::Database::open(fichero);

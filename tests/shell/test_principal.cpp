@@ -7,7 +7,6 @@
 #include "shell/Manual.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
-#include "tablas_prueba.h"
 
 #include <QFile>
 #include <QLabel>
@@ -46,7 +45,7 @@ void recorrer(const QList<QAction*>& acciones, int nivel, std::vector<LineaMenu>
 class PrincipalPrueba : public ::testing::Test {
 protected:
     PrincipalPrueba() {
-        crearTablasPrueba(carpeta.abrirConexion());
+        carpeta.abrirConexion();
         comandos::olvidarTodos();
         programa::usarSalida([this] { ++salidas; });
     }
@@ -260,9 +259,10 @@ TEST_F(PrincipalPrueba, CerrarOSalirTerminaElPrograma) {
 
 TEST_F(PrincipalPrueba, RelacionDeDistribucion) {
     Conexion().execScript(QStringLiteral(R"(
-INSERT INTO T_Veterinarios VALUES (1, 'Zoe', NULL), (2, 'Álvaro', NULL);
-INSERT INTO T_Ganaderos VALUES (10, 'Pedro', 'Gómez', 1, NULL), (11, 'Ana', 'Ruiz', 2, '2020-01-01'),
-  (12, 'Luis', 'Sanz', NULL, NULL), (13, 'Beatriz', NULL, 1, NULL);
+DELETE FROM T_Ganaderos;
+INSERT INTO T_Veterinarios (Id_Veterinario, NombreVet, Usuario) VALUES (11, 'Zoe', NULL), (12, 'Álvaro', NULL);
+INSERT INTO T_Ganaderos (Id_Ganadero, Nombre, Apellidos, Id_Veterinario, FechaBaja) VALUES (10, 'Pedro', 'Gómez', 11, NULL),
+  (11, 'Ana', 'Ruiz', 12, '2020-01-01'), (12, 'Luis', 'Sanz', NULL, NULL), (13, 'Beatriz', NULL, 11, NULL);
 )"));
     std::vector<QStringList> filas;
     QStringList titulos;

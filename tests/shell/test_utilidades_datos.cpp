@@ -4,7 +4,6 @@
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
 #include "shell/UtilidadesDatos.h"
-#include "tablas_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,7 @@ namespace {
 
 class UtilidadesDatos : public ::testing::Test {
 protected:
-    UtilidadesDatos() : db(carpeta.abrirConexion()) { crearTablasPrueba(db); }
+    UtilidadesDatos() : db(carpeta.abrirConexion()) {}
     std::int64_t filas(const QString& tabla, const QString& condicion = QStringLiteral("1")) {
         return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabla, condicion)).toInt();
     }
@@ -23,12 +22,12 @@ protected:
 TEST_F(UtilidadesDatos, SiguienteIdDeUnaConsultaOrdenada) {
     const QString sql = QStringLiteral("SELECT Id_Cubricion FROM T_Cubriciones ORDER BY Id_Cubricion");
     EXPECT_EQ(DameSiguienteId(sql, 0), 1.0);
-    for (int id : {1, 2, 7}) db.exec(QStringLiteral("INSERT INTO T_Cubriciones (Id_Cubricion, Id_Vaca) VALUES (?, 5)"), {id});
+    for (int id : {1, 2, 7}) db.exec(QStringLiteral("INSERT INTO T_Cubriciones (Id_Cubricion, Id_Vaca, Año_Ref, N_Parto) VALUES (?, 5, 2024, 1)"), {id});
     EXPECT_EQ(DameSiguienteId(sql, 0), 8.0);
     EXPECT_EQ(DameSiguienteId(sql + QStringLiteral(";"), 0), 8.0);
     // The key column need not be the first, and a filter numbers within its rows.
     for (auto [vaca, servicio] : {std::pair{5, 1}, {5, 2}, {6, 9}})
-        db.exec(QStringLiteral("INSERT INTO T_Servicios VALUES (?, ?)"), {vaca, servicio});
+        db.exec(QStringLiteral("INSERT INTO T_Servicios (Id_Vaca, Año_Ref, N_Parto, N_Servicio) VALUES (?, 2024, 1, ?)"), {vaca, servicio});
     const QString servicios = QStringLiteral("SELECT Id_Vaca, N_Servicio FROM T_Servicios WHERE Id_Vaca = ? ORDER BY N_Servicio");
     EXPECT_EQ(DameSiguienteId(servicios, 1, {5}), 3.0);
     EXPECT_EQ(DameSiguienteId(servicios, 1, {6}), 10.0);
@@ -39,8 +38,8 @@ TEST_F(UtilidadesDatos, SiguienteIdDeUnaConsultaOrdenada) {
 }
 
 TEST_F(UtilidadesDatos, SiguienteIdFallaConNullOColumnaInexistente) {
-    db.exec(QStringLiteral("INSERT INTO T_Servicios VALUES (1, NULL)"));
-    const QString sql = QStringLiteral("SELECT N_Servicio FROM T_Servicios ORDER BY N_Servicio");
+    db.exec(QStringLiteral("INSERT INTO T_Partos (Id_Parto, Id_Vaca, Id_Cebo) VALUES (1, 1, NULL)"));
+    const QString sql = QStringLiteral("SELECT Id_Cebo FROM T_Partos ORDER BY Id_Cebo");
     try {
         DameSiguienteId(sql, 0);
         FAIL() << "a Null key must fail";
@@ -48,7 +47,7 @@ TEST_F(UtilidadesDatos, SiguienteIdFallaConNullOColumnaInexistente) {
         EXPECT_EQ(e.numero(), 94);
     }
     // A Null before the highest key is no obstacle: the last row holds the highest.
-    db.exec(QStringLiteral("INSERT INTO T_Servicios VALUES (1, 4)"));
+    db.exec(QStringLiteral("INSERT INTO T_Partos (Id_Parto, Id_Vaca, Id_Cebo) VALUES (2, 1, 4)"));
     EXPECT_EQ(DameSiguienteId(sql, 0), 5.0);
     EXPECT_THROW(DameSiguienteId(sql, 1), ErrorApp);
     EXPECT_THROW(DameSiguienteId(QStringLiteral("SELECT x FROM NoExiste"), 0), ErrorApp);
@@ -57,14 +56,14 @@ TEST_F(UtilidadesDatos, SiguienteIdFallaConNullOColumnaInexistente) {
 TEST_F(UtilidadesDatos, SiguienteClaveDeUnaColumna) {
     EXPECT_EQ(siguienteClave(QStringLiteral("T_Cebo"), QStringLiteral("Id_Cebo")), 1);
     for (auto [cebo, ganadero] : {std::pair{1, 10}, {4, 10}, {9, 20}})
-        db.exec(QStringLiteral("INSERT INTO T_Cebo VALUES (?, ?)"), {cebo, ganadero});
+        db.exec(QStringLiteral("INSERT INTO T_Cebo (Id_Cebo, Id_Ganadero) VALUES (?, ?)"), {cebo, ganadero});
     EXPECT_EQ(siguienteClave(QStringLiteral("T_Cebo"), QStringLiteral("Id_Cebo")), 10);
     EXPECT_EQ(siguienteClave(QStringLiteral("T_Cebo"), QStringLiteral("Id_Cebo"), {{QStringLiteral("Id_Ganadero"), 10}}), 5);
     EXPECT_EQ(siguienteClave(QStringLiteral("T_Cebo"), QStringLiteral("Id_Cebo"), {{QStringLiteral("Id_Ganadero"), 30}}), 1);
 }
 
 TEST_F(UtilidadesDatos, ValorDeLaPrimeraFila) {
-    db.exec(QStringLiteral("INSERT INTO T_Vacas VALUES (2500001, 25, 'Paloma'), (2500002, 25, NULL)"));
+    db.exec(QStringLiteral("INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre) VALUES (2500001, 25, 'Paloma'), (2500002, 25, NULL)"));
     const QString sql = QStringLiteral("SELECT Nombre, Id_Vaca FROM T_Vacas WHERE Id_Vaca = ?");
     EXPECT_EQ(DameValor(sql, 0, {2500001}), QStringLiteral("Paloma"));
     EXPECT_EQ(DameValor(sql, 1, {2500001}), QStringLiteral("2500001"));
@@ -107,9 +106,9 @@ TEST_F(UtilidadesDatos, PurgaDelHistorialGuardaLosUltimosDiezDias) {
 }
 
 TEST_F(UtilidadesDatos, UsuarioDisponibleSoloMiraLosUsuariosDeOficina) {
-    db.exec(QStringLiteral("INSERT INTO Claves VALUES ('CENTRAL', 'Ángel', 'x'), ('OTRO', 'Berta', 'y'), "
+    db.exec(QStringLiteral("INSERT INTO Claves (Nivel, Usuario, Clave) VALUES ('CENTRAL', 'Ángel', 'x'), ('OTRO', 'Berta', 'y'), "
                            "('CENTRAL', 'O''Neill', 'z')"));
-    db.exec(QStringLiteral("INSERT INTO T_Veterinarios VALUES (1, 'Carmen', 'carmen')"));
+    db.exec(QStringLiteral("INSERT INTO T_Veterinarios (Id_Veterinario, NombreVet, Usuario) VALUES (11, 'Carmen', 'carmen')"));
     struct Caso { const char* usuario; bool libre; };
     const Caso casos[] = {
         {"Ángel", false}, {"ÁNGEL", false}, {"ángel", false},  // case ignored beyond ASCII
@@ -128,19 +127,19 @@ protected:
     BorrarVacaPrueba() {
         // Cow 101 of farm 1 with two calves, one in batch 3; cow 102 stays.
         db.execScript(QStringLiteral(R"(
-INSERT INTO T_Vacas VALUES (101, 1, 'Paloma'), (102, 1, 'Estrella');
-INSERT INTO T_Mamitis VALUES (101, 1), (101, 2), (102, 1);
-INSERT INTO T_CCVacas VALUES (101, 1), (102, 1);
-INSERT INTO T_CCNATVacas VALUES (101, 1, 2024), (102, 1, 2024);
-INSERT INTO T_Cubriciones VALUES (1, 101), (2, 102);
-INSERT INTO T_Servicios VALUES (101, 1), (102, 1);
-INSERT INTO T_IBRBVD VALUES (101, 1, 2024), (102, 1, 2024);
-INSERT INTO T_R_IBRBVD VALUES (101, 1), (102, 1);
-INSERT INTO T_NEOSPIROSIS VALUES (101, 1, 2024), (102, 1, 2024);
-INSERT INTO T_R_NEOSPIROSIS VALUES (101, 1), (102, 1);
-INSERT INTO T_MAMIVACU VALUES (101, 1, 2024), (102, 1, 2024);
-INSERT INTO T_Partos VALUES (1, 101, 3), (2, 101, NULL), (3, 102, 4);
-INSERT INTO T_Cebo VALUES (3, 1), (3, 2), (4, 1);
+INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre) VALUES (101, 1, 'Paloma'), (102, 1, 'Estrella');
+INSERT INTO T_Mamitis (Id_Vaca, Id_Teto) VALUES (101, 1), (101, 2), (102, 1);
+INSERT INTO T_CCVacas (Id_Vaca, Id_Ganadero) VALUES (101, 1), (102, 1);
+INSERT INTO T_CCNATVacas (Id_Vaca, Id_Ganadero, AñoNat) VALUES (101, 1, 2024), (102, 1, 2024);
+INSERT INTO T_Cubriciones (Id_Cubricion, Id_Vaca, Año_Ref, N_Parto) VALUES (1, 101, 2024, 1), (2, 102, 2024, 1);
+INSERT INTO T_Servicios (Id_Vaca, Año_Ref, N_Parto, N_Servicio) VALUES (101, 2024, 1, 1), (102, 2024, 1, 1);
+INSERT INTO T_IBRBVD (Id_Vaca, Id_Ganadero, AñoNat) VALUES (101, 1, 2024), (102, 1, 2024);
+INSERT INTO T_R_IBRBVD (Id_Vaca, Id_Ganadero) VALUES (101, 1), (102, 1);
+INSERT INTO T_NEOSPIROSIS (Id_Vaca, Id_Ganadero, AñoNat) VALUES (101, 1, 2024), (102, 1, 2024);
+INSERT INTO T_R_NEOSPIROSIS (Id_Vaca, Id_Ganadero) VALUES (101, 1), (102, 1);
+INSERT INTO T_MAMIVACU (Id_Vaca, Id_Ganadero, AñoNat) VALUES (101, 1, 2024), (102, 1, 2024);
+INSERT INTO T_Partos (Id_Parto, Id_Vaca, Id_Cebo) VALUES (1, 101, 3), (2, 101, NULL), (3, 102, 4);
+INSERT INTO T_Cebo (Id_Cebo, Id_Ganadero) VALUES (3, 1), (3, 2), (4, 1);
 )"));
     }
     const QStringList tablasDeVaca{"T_Vacas",  "T_Mamitis",  "T_CCVacas",     "T_CCNATVacas",    "T_Cubriciones",
