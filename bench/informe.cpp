@@ -2,13 +2,12 @@
 // query, layout, first page painted at 100 %) and to all its pages in a PDF.
 // Runs offscreen on a temporary database.
 //   bench_informe [repeticiones] [pagina1.png]
-#include "Clock.h"
+#include "TablasInforme.h"
 #include "db/Database.h"
 #include "report/ControlInforme.h"
 #include "ui/Application.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -81,12 +80,7 @@ resumen = suma
 )";
 
 void crearDatos(db::Database& base, int filas) {
-    QStringList x;
-    for (int i = 1; i <= 17; ++i) x << QStringLiteral("C%1 TEXT COLLATE NOCASE").arg(i);
-    for (int i = 1; i <= 4; ++i) x << QStringLiteral("F%1 TEXT").arg(i);
-    for (int i = 1; i <= 10; ++i) x << QStringLiteral("N%1 REAL").arg(i);
-    x << QStringLiteral("M1 TEXT COLLATE NOCASE");
-    base.exec(QStringLiteral("CREATE TABLE X_Temp (%1)").arg(x.join(QStringLiteral(", "))));
+    crearTablasInforme(base);
     auto tx = base.transaction();
     for (int i = 0; i < filas; ++i) {
         const int granja = i / 100;
@@ -123,12 +117,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     db::Database base = db::Database::create(dir.filePath("bench.mdb"));
     crearDatos(base, 2000);
-    const QString ruta = dir.filePath("Bench.rpt");
-    {
-        QFile f(ruta);
-        f.open(QIODevice::WriteOnly);
-        f.write(kPlantilla);
-    }
+    const QString ruta = escribirPlantilla(dir.path(), QStringLiteral("Bench.rpt"), QString::fromUtf8(kPlantilla));
     informe::ControlInforme inf;
     inf.setBaseDatos(base);
     inf.setArchivoInforme(ruta);

@@ -10,7 +10,7 @@ namespace informe {
 
 namespace {
 
-enum class Bloque_ { Ninguno, Informe, Cabecera, CabeceraPagina, PiePagina, Pie, Seccion, Columna, Grupo, Detalle,
+enum class Apartado { Ninguno, Informe, Cabecera, CabeceraPagina, PiePagina, Pie, Seccion, Columna, Grupo, Detalle,
                      PieSeccion, Grafico };
 
 class Lector {
@@ -51,36 +51,36 @@ private:
     Grafico& grafico() { return std::get<Grafico>(p_.cuerpo.back()); }
 
     void abrir(const QString& nombre) {
-        static const std::vector<std::pair<QString, Bloque_>> nombres{
-            {"informe", Bloque_::Informe},        {"cabecera", Bloque_::Cabecera},
-            {"cabecera-pagina", Bloque_::CabeceraPagina}, {"pie-pagina", Bloque_::PiePagina},
-            {"pie", Bloque_::Pie},                {"seccion", Bloque_::Seccion},
-            {"columna", Bloque_::Columna},        {"grupo", Bloque_::Grupo},
-            {"detalle", Bloque_::Detalle},        {"pie-seccion", Bloque_::PieSeccion},
-            {"grafico", Bloque_::Grafico}};
-        bloque_ = Bloque_::Ninguno;
+        static const std::vector<std::pair<QString, Apartado>> nombres{
+            {"informe", Apartado::Informe},        {"cabecera", Apartado::Cabecera},
+            {"cabecera-pagina", Apartado::CabeceraPagina}, {"pie-pagina", Apartado::PiePagina},
+            {"pie", Apartado::Pie},                {"seccion", Apartado::Seccion},
+            {"columna", Apartado::Columna},        {"grupo", Apartado::Grupo},
+            {"detalle", Apartado::Detalle},        {"pie-seccion", Apartado::PieSeccion},
+            {"grafico", Apartado::Grafico}};
+        bloque_ = Apartado::Ninguno;
         for (const auto& [n, b] : nombres)
             if (n == nombre) bloque_ = b;
         switch (bloque_) {
-            case Bloque_::Ninguno: fallo(QStringLiteral("apartado desconocido [%1]").arg(nombre));
-            case Bloque_::Seccion:
+            case Apartado::Ninguno: fallo(QStringLiteral("apartado desconocido [%1]").arg(nombre));
+            case Apartado::Seccion:
                 p_.cuerpo.emplace_back(Seccion{});
                 seccion().fuente.lineaFichero = linea_;
                 break;
-            case Bloque_::Grafico:
+            case Apartado::Grafico:
                 p_.cuerpo.emplace_back(Grafico{});
                 grafico().fuente.lineaFichero = linea_;
                 break;
-            case Bloque_::Columna:
+            case Apartado::Columna:
                 seccion().columnas.push_back({});
                 seccion().columnas.back().lineaFichero = linea_;
                 break;
-            case Bloque_::Grupo:
+            case Apartado::Grupo:
                 seccion().grupos.push_back({});
                 seccion().grupos.back().lineaFichero = linea_;
                 break;
-            case Bloque_::Detalle:
-            case Bloque_::PieSeccion: seccion(); break;
+            case Apartado::Detalle:
+            case Apartado::PieSeccion: seccion(); break;
             default: break;
         }
     }
@@ -165,14 +165,14 @@ private:
 
     std::vector<LineaTexto>* lineasDelBloque() {
         switch (bloque_) {
-            case Bloque_::Cabecera: return &p_.cabecera;
-            case Bloque_::CabeceraPagina: return &p_.cabeceraPagina;
-            case Bloque_::PiePagina: return &p_.piePagina;
-            case Bloque_::Pie: return &p_.pie;
-            case Bloque_::Detalle: return &seccion().detalle;
-            case Bloque_::PieSeccion: return &seccion().pie;
-            case Bloque_::Seccion: return &seccion().titulo;
-            case Bloque_::Grafico: return &grafico().titulo;
+            case Apartado::Cabecera: return &p_.cabecera;
+            case Apartado::CabeceraPagina: return &p_.cabeceraPagina;
+            case Apartado::PiePagina: return &p_.piePagina;
+            case Apartado::Pie: return &p_.pie;
+            case Apartado::Detalle: return &seccion().detalle;
+            case Apartado::PieSeccion: return &seccion().pie;
+            case Apartado::Seccion: return &seccion().titulo;
+            case Apartado::Grafico: return &grafico().titulo;
             default: return nullptr;
         }
     }
@@ -182,7 +182,7 @@ private:
         if (igual <= 0) fallo(QStringLiteral("se esperaba clave = valor"));
         const QString k = l.left(igual).trimmed().toLower();
         const QString v = l.mid(igual + 1).trimmed();
-        if (bloque_ == Bloque_::Ninguno) fallo(QStringLiteral("falta el apartado, como [informe]"));
+        if (bloque_ == Apartado::Ninguno) fallo(QStringLiteral("falta el apartado, como [informe]"));
         if (k == QLatin1String("texto")) {
             auto* lineas = lineasDelBloque();
             if (!lineas) desconocida(k);
@@ -190,7 +190,7 @@ private:
             return;
         }
         switch (bloque_) {
-            case Bloque_::Informe:
+            case Apartado::Informe:
                 if (k == QLatin1String("titulo")) p_.titulo = v;
                 else if (k == QLatin1String("orientacion")) {
                     if (v.compare(QLatin1String("horizontal"), Qt::CaseInsensitive) == 0) p_.horizontal = true;
@@ -200,7 +200,7 @@ private:
                 else if (k == QLatin1String("letra")) p_.puntos = numero(v);
                 else desconocida(k);
                 break;
-            case Bloque_::Seccion:
+            case Apartado::Seccion:
                 if (k == QLatin1String("sin-datos")) {
                     seccion().sinDatos = {lineaTexto(v)};
                     seccion().sinDatos.back().estilo.cursiva = true;
@@ -208,7 +208,7 @@ private:
                 else if (k == QLatin1String("nueva-pagina")) seccion().nuevaPagina = siNo(v);
                 else fuente(seccion().fuente, k, v);
                 break;
-            case Bloque_::Columna: {
+            case Apartado::Columna: {
                 Columna& c = seccion().columnas.back();
                 if (k == QLatin1String("titulo")) c.titulo = v;
                 else if (k == QLatin1String("campo")) c.campo = TextoCampos::analizar(v);
@@ -224,7 +224,7 @@ private:
                 } else desconocida(k);
                 break;
             }
-            case Bloque_::Grupo: {
+            case Apartado::Grupo: {
                 Grupo& g = seccion().grupos.back();
                 if (k == QLatin1String("campo")) g.campos = lista(v);
                 else if (k == QLatin1String("cabecera")) g.cabecera.push_back(lineaTexto(v));
@@ -234,7 +234,7 @@ private:
                 else desconocida(k);
                 break;
             }
-            case Bloque_::Grafico: {
+            case Apartado::Grafico: {
                 Grafico& g = grafico();
                 if (k == QLatin1String("tipo")) {
                     if (v.compare(QLatin1String("barras"), Qt::CaseInsensitive) == 0) g.tipo = Grafico::Tipo::Barras;
@@ -278,7 +278,7 @@ private:
     }
 
     Plantilla p_;
-    Bloque_ bloque_ = Bloque_::Ninguno;
+    Apartado bloque_ = Apartado::Ninguno;
     mutable int linea_ = 0;
 };
 

@@ -25,7 +25,8 @@ constexpr int kZoomAncho = 6;   // combo entries after the fixed scales
 constexpr int kZoomPagina = 7;
 }  // namespace
 
-HojaInforme::HojaInforme(const Documento& d, QWidget* padre) : QWidget(padre), doc_(d) {
+HojaInforme::HojaInforme(std::shared_ptr<const InformeGenerado> informe, QWidget* padre)
+    : QWidget(padre), informe_(std::move(informe)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -38,7 +39,7 @@ void HojaInforme::mostrar(int pagina, double zoom) {
 
 QSize HojaInforme::sizeHint() const {
     const double pixelesPorPunto = zoom_ * logicalDpiX() / 72.0;
-    return (doc_.tamano * pixelesPorPunto).toSize() + QSize(16, 16);
+    return (informe_->documento.tamano * pixelesPorPunto).toSize() + QSize(16, 16);
 }
 
 void HojaInforme::paintEvent(QPaintEvent*) {
@@ -47,7 +48,7 @@ void HojaInforme::paintEvent(QPaintEvent*) {
     const QRectF hoja(8, 8, width() - 16, height() - 16);
     p.fillRect(hoja.translated(3, 3), QColor(0, 0, 0, 60));
     p.fillRect(hoja, Qt::white);
-    pintarPagina(p, doc_, pagina_, hoja);
+    pintarPagina(p, informe_->documento, pagina_, hoja);
 }
 
 VisorInforme::VisorInforme(std::shared_ptr<const InformeGenerado> informe, QWidget* padre)
@@ -82,7 +83,7 @@ VisorInforme::VisorInforme(std::shared_ptr<const InformeGenerado> informe, QWidg
     barra->addAction(accion(QStringLiteral("Guardar PDF"), s->standardIcon(QStyle::SP_DialogSaveButton), QKeySequence::Save,
                             &VisorInforme::pedirGuardarPdf));
 
-    hoja_ = new HojaInforme(informe_->documento);
+    hoja_ = new HojaInforme(informe_);
     area_ = new QScrollArea(this);
     area_->setWidget(hoja_);
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -122,7 +123,6 @@ void VisorInforme::setZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.1, 8.0);
     const auto* fijo = std::find(std::begin(kZooms), std::end(kZooms), zoom_);
     comboZoom_->setCurrentIndex(fijo == std::end(kZooms) ? -1 : static_cast<int>(fijo - std::begin(kZooms)));
-    if (fijo == std::end(kZooms)) comboZoom_->setEditText(QStringLiteral("%1 %").arg(qRound(zoom_ * 100)));
     hoja_->mostrar(pagina_, zoom_);
 }
 

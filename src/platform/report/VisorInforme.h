@@ -15,7 +15,7 @@ namespace informe {
 // The sheet on screen: one page at the chosen scale.
 class HojaInforme : public QWidget {
 public:
-    explicit HojaInforme(const Documento& d, QWidget* padre = nullptr);
+    explicit HojaInforme(std::shared_ptr<const InformeGenerado> informe, QWidget* padre = nullptr);
     void mostrar(int pagina, double zoom);  // zoom 1.0: real size
     QSize sizeHint() const override;
 
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    const Documento& doc_;
+    std::shared_ptr<const InformeGenerado> informe_;
     int pagina_ = 0;
     double zoom_ = 1.0;
 };
