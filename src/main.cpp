@@ -1,3 +1,4 @@
+#include "reports/ComandosInformes.h"
 #include "shell/Arranque.h"
 #include "shell/Modulo.h"
 #include "shell/Presentacion.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
+    informes::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
     return app.exec();

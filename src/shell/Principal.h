@@ -1,4 +1,5 @@
 #pragma once
+#include "report/ControlInforme.h"
 #include "shell/ListaImagenes.h"
 #include "ui/Formularios.h"
 
@@ -13,8 +14,6 @@ class QLabel;
 class QMenu;
 class QToolBar;
 
-// The report control the report dialogs and the master lists drive.
-class ControlInforme;
 
 // The main window: menus, toolbar and status bar. Every command of the
 // program starts here. Commands of other areas are looked up by name in the
@@ -58,8 +57,8 @@ public:
 
     QToolBar* BarraHerr;
     QMenu* MnuCausaPrincipal;
-    // Held for the report dialogs; empty until a report control is attached.
-    ControlInforme* Inf = nullptr;
+    // The report control the report dialogs and the master lists drive.
+    informe::ControlInforme Inf;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -10,6 +10,11 @@
 
 QString carpetaEsquema() { return QStringLiteral(VALDORA_DIR_ESQUEMA); }
 
+db::Database crearBaseConEsquema(const QString& ruta) {
+    escritor::crearBase(ruta, escritor::ficherosAplicacion(carpetaEsquema()).front());
+    return db::Database::open(ruta);
+}
+
 CarpetaPrueba::CarpetaPrueba(Contenido contenido) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes_.path());
     reiniciarModulo();

@@ -28,6 +28,9 @@ private:
 
 QString carpetaEsquema();
 
+// A new database file at `ruta` with the program's schema and fixed rows.
+db::Database crearBaseConEsquema(const QString& ruta);
+
 // Turns a current database file into one of the older schema the login
 // upgrades: T_Cubriciones has Desconocida where DemoraServIPR stands, and
 // T_Cebo has no Cambiado.

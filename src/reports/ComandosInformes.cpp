@@ -1,0 +1,14 @@
+#include "reports/ComandosInformes.h"
+
+#include "reports/ImprimirListado.h"
+#include "shell/Comandos.h"
+#include "shell/Principal.h"
+
+namespace informes {
+
+void registrarComandos() {
+    comandos::registrar(comandos::kListadoVeterinarios, [] { ImprimirListado(ui::formulario<Principal>().Inf, 1); });
+    comandos::registrar(comandos::kListadoGanaderos, [] { ImprimirListado(ui::formulario<Principal>().Inf, 2); });
+}
+
+}  // namespace informes

@@ -1,0 +1,43 @@
+#include "reports/ProcesoInforme.h"
+
+void FilasInforme::agregar(const QString& tabla, const db::Fields& campos) {
+    base_.insert(tabla, campos);
+    ++escritas_;
+}
+
+void VaciarTablas(db::Database& base, const QStringList& tablas) {
+    for (const QString& t : tablas) base.exec(QStringLiteral("DELETE FROM ") + db::quoteIdent(t));
+}
+
+std::int64_t LlenarInforme(db::Database& base, const CorridaInforme& corrida, AvanceInforme& avance) {
+    FilasInforme filas(base);
+    // One transaction for the whole run, kept even when the run stops on an
+    // error, so that the rows written stay as they would row by row.
+    auto tx = base.transaction();
+    try {
+        VaciarTablas(base, corrida.tablas);
+        avance.mostrar();
+        const std::vector<db::Row> conductora = base.query(corrida.consulta, corrida.parametros).all();
+        const auto total = static_cast<std::int32_t>(conductora.size());
+        std::int32_t i = 0;
+        for (const db::Row& fila : conductora) {
+            avance.avanzar(++i, total);
+            if (corrida.porFila) corrida.porFila(fila, filas);
+        }
+    } catch (...) {
+        try {
+            tx.commit();
+        } catch (...) {
+        }
+        throw;
+    }
+    tx.commit();
+    avance.descargar();
+    return filas.escritas();
+}
+
+void ProcesoInforme(db::Database& base, const CorridaInforme& corrida, AvanceInforme& avance,
+                    informe::ControlInforme& inf, const PeticionInforme& peticion) {
+    LlenarInforme(base, corrida, avance);
+    MostrarInforme(inf, peticion);
+}

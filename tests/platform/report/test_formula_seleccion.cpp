@@ -1,0 +1,82 @@
+#include "ImpresionQt.h"
+#include "report/ErroresInforme.h"
+#include "report/FormulaSeleccion.h"
+
+#include <gtest/gtest.h>
+
+using informe::FormulaSeleccion;
+
+namespace {
+
+// Columns become "T"."C" as the data layer would quote them; it refuses
+// names outside a small list, as the database check does.
+QString resolver(const QString& t, const QString& c) {
+    static const QStringList conocidas{"X_Temp.C5", "X_Temp.C1", "X_Temp.N1", "T_Sementales.Id_Ganadero"};
+    if (!conocidas.contains(t + "." + c)) throw ErrorApp(errores::kTablaOColumnaDesconocida, t + "." + c);
+    return "\"" + t + "\".\"" + c + "\"";
+}
+
+}  // namespace
+
+TEST(FormulaSeleccion, LasFormasDeLosInformesSeVuelvenSqlConValoresLigados) {
+    struct Caso {
+        const char* formula;
+        const char* sql;
+        db::Params valores;
+    };
+    const std::vector<Caso> casos{
+        {"{X_Temp.C5} <= '2026'", "\"X_Temp\".\"C5\" <= ?", {"2026"}},
+        {"{T_Sementales.Id_Ganadero}=17", "\"T_Sementales\".\"Id_Ganadero\" = ?", {17}},
+        {"{X_Temp.N1} > -2.5", "\"X_Temp\".\"N1\" > ?", {-2.5}},
+        {"{X_Temp.C1} <> \"Casa \"\"Nueva\"\"\"", "\"X_Temp\".\"C1\" <> ?", {"Casa \"Nueva\""}},
+        {"{X_Temp.C1} = 'O''Neill'", "\"X_Temp\".\"C1\" = ?", {"O'Neill"}},
+        {"{X_Temp.C5} >= '2020' AND {X_Temp.C5} < '2026' or not ({X_Temp.C1} = 'B')",
+         "((\"X_Temp\".\"C5\" >= ? AND \"X_Temp\".\"C5\" < ?) OR (NOT \"X_Temp\".\"C1\" = ?))",
+         {"2020", "2026", "B"}},
+        {"IsNull({X_Temp.C1}) Or {X_Temp.C1} = ''", "(\"X_Temp\".\"C1\" IS NULL OR \"X_Temp\".\"C1\" = ?)", {""}},
+        {"'2026' >= {X_Temp.C5}", "? >= \"X_Temp\".\"C5\"", {"2026"}},
+        {"true", "1", {}},
+    };
+    for (const Caso& c : casos) {
+        const auto f = FormulaSeleccion::analizar(QString::fromUtf8(c.formula));
+        const auto sql = f.sql(resolver);
+        EXPECT_EQ(sql.sql, QString::fromUtf8(c.sql)) << c.formula;
+        EXPECT_EQ(sql.parametros, c.valores) << c.formula;
+    }
+}
+
+TEST(FormulaSeleccion, VaciaSeleccionaTodoYNombraSusTablasUnaVez) {
+    EXPECT_TRUE(FormulaSeleccion::analizar("").vacia());
+    EXPECT_TRUE(FormulaSeleccion::analizar("   ").vacia());
+    const auto f = FormulaSeleccion::analizar("{X_Temp.C5} = '1' and {x_temp.C1} = '2' and {T_Sementales.Id_Ganadero} = 3");
+    EXPECT_EQ(f.tablas(), QStringList({"X_Temp", "T_Sementales"}));
+}
+
+TEST(FormulaSeleccion, UnaFormaDesconocidaEsUnErrorClaro) {
+    for (const char* formula : {
+             "{X_Temp.C5} like 'a*'",             // operator it does not know
+             "{X_Temp.C5}",                        // no comparison
+             "{C5} = '1'",                         // field without its table
+             "{X_Temp.C5} = ",                     // missing value
+             "{X_Temp.C5} = 'abc",                 // text not closed
+             "{X_Temp.C5} = '1'; DROP TABLE X_Temp",  // a second statement
+             "{X_Temp.C5} = '1' and",              // dangling keyword
+             "({X_Temp.C5} = '1'",                 // unbalanced
+             "{X_Temp.C5} in ['1', '2']",          // Crystal forms the reports never use
+             "ToText({X_Temp.N1}) = '1'",
+             "{X_Temp.C5} == '1'",
+         }) {
+        try {
+            FormulaSeleccion::analizar(QString::fromUtf8(formula));
+            ADD_FAILURE() << "debía fallar: " << formula;
+        } catch (const ErrorApp& e) {
+            EXPECT_EQ(e.numero(), errores::kFormulaNoValida) << formula;
+            EXPECT_TRUE(e.descripcion().contains(QString::fromUtf8(formula))) << e.descripcion().toStdString();
+        }
+    }
+}
+
+TEST(FormulaSeleccion, UnaColumnaQueLaBaseNoTieneNoLlegaAlSql) {
+    const auto f = FormulaSeleccion::analizar("{X_Temp.C5\" OR 1=1 --} = '1'");
+    EXPECT_THROW(f.sql(resolver), ErrorApp);
+}
