@@ -1,6 +1,9 @@
 #include "Apoyo.h"
 
 #include "ErrorApp.h"
+#include "shell/Utilidades.h"
+
+#include <cmath>
 
 #include <limits>
 
@@ -64,6 +67,19 @@ int entero(const db::Value& v) { return static_cast<int>(v.toInt()); }
 std::int64_t cocienteRedondeadoComercial(std::int64_t num, std::int64_t den) {
     const std::int64_t q = (2 * (num < 0 ? -num : num) + den) / (2 * den);
     return num < 0 ? -q : q;
+}
+
+int porcentajePar(std::int64_t parte, std::int64_t total) {
+    return total > 0 ? static_cast<int>(cocienteRedondeadoPar(parte * 100, total)) : 0;
+}
+
+int porcentajeComercial(std::int64_t parte, std::int64_t total) {
+    return total > 0 ? static_cast<int>(cocienteRedondeadoComercial(parte * 100, total)) : 0;
+}
+
+int censoMedio(std::int64_t enteras, const db::Value& dias) {
+    constexpr int kDiasAnio = 365;
+    return static_cast<int>(cocienteRedondeadoComercial(enteras * kDiasAnio + std::llround(dias.toDouble()), kDiasAnio));
 }
 
 }  // namespace IndicesTec::apoyo

@@ -44,4 +44,13 @@ int entero(const db::Value& v);
 // num / den to a whole number, halves away from zero; den > 0.
 std::int64_t cocienteRedondeadoComercial(std::int64_t num, std::int64_t den);
 
+// parte x 100 / total to a whole number, halves to even or away from zero;
+// 0 when total is 0.
+int porcentajePar(std::int64_t parte, std::int64_t total);
+int porcentajeComercial(std::int64_t parte, std::int64_t total);
+
+// A yearly average census: whole animals plus days present over 365, rounded
+// once with halves away from zero. `dias` is a day sum as the statement gives it.
+int censoMedio(std::int64_t enteras, const db::Value& dias);
+
 }  // namespace IndicesTec::apoyo

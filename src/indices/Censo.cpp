@@ -2,16 +2,12 @@
 
 #include "Apoyo.h"
 
-#include <cmath>
-
 namespace IndicesTec {
 
 using apoyo::entero;
 using apoyo::fecha;
 
 namespace {
-
-constexpr int kDiasAnio = 365;
 
 // The farm's cows that meet `condicion` (on T_Vacas v, parameters from ?5)
 // whose parity number for the year falls in the class.
@@ -28,8 +24,6 @@ int contarPorClase(db::Database& db, std::int64_t ganadero, int anioRef, ClasePa
     p.insert(p.end(), parametros.begin(), parametros.end());
     return entero(db.scalar(sql, p));
 }
-
-int diasEnteros(const db::Value& v) { return static_cast<int>(std::llround(v.toDouble())); }
 
 }  // namespace
 
@@ -67,9 +61,7 @@ int DameCensoMedioVacas(db::Database& db, std::int64_t ganadero, int anioRef) {
                        " WHERE v.Id_Ganadero = ?1 AND c.Fecha_Parto <= ?3"
                        " AND (v.FechaBaja IS NULL OR v.FechaBaja >= ?2) GROUP BY v.Id_Vaca)"),
         {ganadero, fecha(periodo.inicio), fecha(periodo.fin)});
-    const std::int64_t enteras = fila->integer(0);
-    const std::int64_t dias = diasEnteros(fila->value(1));
-    return static_cast<int>(apoyo::cocienteRedondeadoComercial(enteras * kDiasAnio + dias, kDiasAnio));
+    return apoyo::censoMedio(fila->integer(0), fila->value(1));
 }
 
 int DameCensoMedioParidas(db::Database& db, std::int64_t ganadero, int anioRef) {
@@ -89,9 +81,7 @@ int DameCensoMedioParidas(db::Database& db, std::int64_t ganadero, int anioRef) 
                        " AND (v.FechaCompra IS NULL OR v.FechaCompra <= ?3)"
                        " GROUP BY v.Id_Vaca HAVING max(c.N_Parto) > 0)"),
         {ganadero, fecha(periodo.inicio), fecha(periodo.fin), anioRef});
-    const std::int64_t enteras = fila->integer(0);
-    const std::int64_t dias = diasEnteros(fila->value(1));
-    return static_cast<int>(apoyo::cocienteRedondeadoComercial(enteras * kDiasAnio + dias, kDiasAnio));
+    return apoyo::censoMedio(fila->integer(0), fila->value(1));
 }
 
 }  // namespace IndicesTec

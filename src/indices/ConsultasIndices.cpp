@@ -118,8 +118,7 @@ int DamePMortalidad(db::Database& db, std::int64_t ganadero, int anioRef) {
                        " WHERE v.Id_Ganadero = ?1 AND p.Año_Ref = ?2"
                        " AND EXISTS (SELECT 1 FROM T_Ganaderos g WHERE g.Id_Ganadero = ?1)"),
         {ganadero, anioRef});
-    const std::int64_t total = fila->integer(0), muertos = fila->integer(1);
-    return total > 0 ? static_cast<int>(cocienteRedondeadoPar(muertos * 100, total)) : 0;
+    return apoyo::porcentajePar(fila->integer(1), fila->integer(0));
 }
 
 int DameIEPC(db::Database& db, std::int64_t ganadero, int anioRef) {

@@ -39,8 +39,7 @@ int DamePorcPartosIA(db::Database& db, std::int64_t ganadero, int anioRef) {
                        " FROM T_Vacas v JOIN T_Partos p ON p.Id_Vaca = v.Id_Vaca"
                        " WHERE v.Id_Ganadero = ?1 AND p.Año_Ref = ?2"),
         {ganadero, anioRef, apoyo::kGanaderoTorosComunes});
-    const std::int64_t terneros = fila->integer(0), deIA = fila->integer(1);
-    return terneros > 0 ? static_cast<int>(cocienteRedondeadoPar(deIA * 100, terneros)) : 0;
+    return apoyo::porcentajePar(fila->integer(1), fila->integer(0));
 }
 
 int DameTernerosCularidad(db::Database& db, std::int64_t ganadero, int anioRef, Cularidad cularidad) {
@@ -60,8 +59,7 @@ int DamePorcAbortos(db::Database& db, std::int64_t ganadero, int anioRef) {
                        " AND (v.FechaDesecho IS NULL OR v.FechaDesecho >= ?3)"
                        " AND c.Año_Ref IN (?2, ?2 - 1) AND (c.Año_Ref = ?2 OR c.DatosCompletos = 0)"),
         {ganadero, anioRef, apoyo::fecha(QDate(anioRef, 1, 1))});
-    const std::int64_t ciclos = fila->integer(0), abortos = fila->integer(1);
-    return ciclos > 0 ? static_cast<int>(apoyo::cocienteRedondeadoComercial(abortos * 100, ciclos)) : 0;
+    return apoyo::porcentajeComercial(fila->integer(1), fila->integer(0));
 }
 
 std::int64_t DamePerdidasPrenezDecimas(db::Database& db, std::int64_t ganadero, int anioRef) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "CarpetaPrueba.h"
 #include "db/Database.h"
 
 #include <cstdint>
@@ -30,4 +31,10 @@ private:
     db::Database& db_;
     std::int64_t id_;
     int desfase_;
+};
+
+// A test folder with the collective database open as the connection.
+struct BasePrueba {
+    CarpetaPrueba carpeta;
+    db::Database& db = carpeta.abrirConexion();
 };

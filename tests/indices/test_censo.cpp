@@ -11,9 +11,7 @@ namespace {
 
 // Reference year 2031 (1/12/2030 to 30/11/2031): a year a two-digit-year
 // window would have read as 1931.
-struct FincaCenso {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
+struct FincaCenso : BasePrueba {
     Granja g{db, 10};
 
     FincaCenso() {
@@ -71,8 +69,8 @@ TEST(Censo, FechaNoValidaEsUnError) {
 }
 
 TEST(Censo, VacasDeUnaCularidad) {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
+    BasePrueba base;
+    db::Database& db = base.db;
     Granja g(db, 10);
     auto vaca = [&](const char* cularidad, const char* desecho, int anioCiclo) {
         const int v = g.vaca({{"Cularidad", cularidad}, {"FechaDesecho", g.f(desecho)}});
@@ -91,8 +89,8 @@ TEST(Censo, VacasDeUnaCularidad) {
 }
 
 TEST(Censo, CensoMedioDeVacasParidas) {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
+    BasePrueba base;
+    db::Database& db = base.db;
     // Three cows of year 2006 (1/12/2005 to 30/11/2006): calved in the year;
     // last calved in 2004 and still present; calved in May 2005 and left on
     // 31/05/2006 (181 days).
@@ -117,8 +115,8 @@ TEST(Censo, CensoMedioDeVacasParidas) {
 }
 
 TEST(Censo, CensoMedioDeParidasPorCompraYBaja) {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
+    BasePrueba base;
+    db::Database& db = base.db;
     struct VacaCaso { const char* compra; const char* baja; int parto; };
     struct Caso { const char* nombre; std::vector<VacaCaso> vacas; int esperado; };
     const std::vector<Caso> casos = {
@@ -141,8 +139,8 @@ TEST(Censo, CensoMedioDeParidasPorCompraYBaja) {
 }
 
 TEST(Censo, CensoMedioDeHembrasRedondeaLasMitadesAlPar) {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
+    BasePrueba base;
+    db::Database& db = base.db;
     struct Caso { int novillas, bajasNovillas, vacas, bajasVacas, esperado; };
     const Caso casos[] = {
         {10, 3, 40, 5, 51},  // (1.5 + 10) x 0.7 + 40 + 2.5 = 50.55

@@ -11,17 +11,8 @@ using IndicesTec::FiltroParto;
 using IndicesTec::OrigenCebo;
 using IndicesTec::Sexo;
 
-namespace {
-
-struct Base {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
-};
-
-}  // namespace
-
 TEST(ConsultasIndices, TernerosDestetadosYSusMedias) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     const int v1 = g.vaca(), v2 = g.vaca();
     auto ternero = [&](int vaca, int parto, const db::Value& muere, double gd, int edad, const db::Value& peso,
@@ -58,7 +49,7 @@ TEST(ConsultasIndices, TernerosDestetadosYSusMedias) {
 }
 
 TEST(ConsultasIndices, CebosYTernerosDeUnaCularidad) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10), otra(b.db, 20);
     auto cebo = [](Granja& granja, int anio, const char* sexo, const char* origen, const char* muerte = nullptr) {
         granja.cebo(anio, {{"Sexo", sexo}, {"Origen", origen}, {"FechaMuerte", granja.f(muerte)}});
@@ -87,7 +78,7 @@ TEST(ConsultasIndices, CebosYTernerosDeUnaCularidad) {
 }
 
 TEST(ConsultasIndices, CensoPorCiclosDelAnio) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     auto vaca = [&](int parto, const char* desecho, int anio = 2006) {
         g.ciclo(g.vaca({{"FechaDesecho", g.f(desecho)}}), anio, parto);
@@ -108,7 +99,7 @@ TEST(ConsultasIndices, CensoPorCiclosDelAnio) {
 }
 
 TEST(ConsultasIndices, EventosDeParto) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     const int v1 = g.vaca(), v2 = g.vaca();
     g.ternero(v1, 2006, 2, {{"Fecha_Parto", g.f("2005-12-01")}});
@@ -126,7 +117,7 @@ TEST(ConsultasIndices, EventosDeParto) {
 }
 
 TEST(ConsultasIndices, MortalidadIntervaloYPerdidas) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     const int v = g.vaca();
     for (const char* muere : {"Perinatal", "DespuésD", "No", "No"}) g.ternero(v, 2006, 2, {{"Muere", muere}});
@@ -156,7 +147,7 @@ TEST(ConsultasIndices, MortalidadIntervaloYPerdidas) {
 }
 
 TEST(ConsultasIndices, LosErroresNoSeConviertenEnCero) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     b.db.exec("DROP TABLE T_Cebo");
     EXPECT_THROW(DameCebos(b.db, 10, 2006, Sexo::Macho, OrigenCebo::Propio), ErrorApp);

@@ -72,8 +72,8 @@ void otraFinca(Granja& g) {
 class InventarioFinca : public ::testing::TestWithParam<int> {};
 
 TEST_P(InventarioFinca, RecuentosAlInicioYAlFinDelAnio) {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
+    BasePrueba b;
+    db::Database& db = b.db;
     const int desfase = GetParam();
     Granja g(db, 10, desfase), otra(db, 20, desfase);
     llenarFinca(g);

@@ -6,17 +6,8 @@
 
 using namespace IndicesTec;
 
-namespace {
-
-struct Base {
-    CarpetaPrueba carpeta;
-    db::Database& db = carpeta.abrirConexion();
-};
-
-}  // namespace
-
 TEST(PartosTerneros, PartosDeUnPeriodo) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     const int v1 = g.vaca(), v2 = g.vaca(), v3 = g.vaca();
     g.ternero(v1, 2030, 1, {{"Fecha_Parto", g.f("2029-12-01")}});  // first day
@@ -35,7 +26,7 @@ TEST(PartosTerneros, PartosDeUnPeriodo) {
 }
 
 TEST(PartosTerneros, PorcentajeDePartosDeInseminacion) {
-    Base b;
+    BasePrueba b;
     Granja comunes(b.db, 1, 0, false);   // farm 1 of the fixed rows
     comunes.toro({{"NombreC", "TORO IA"}});
     comunes.toro({{"NombreC", "Toro IA"}});  // two common bulls share the name
@@ -61,7 +52,7 @@ TEST(PartosTerneros, PorcentajeDePartosDeInseminacion) {
 }
 
 TEST(PartosTerneros, TernerosDestetadosDeUnaCularidad) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     const int v = g.vaca();
     auto ternero = [&](const db::Value& muere, double gd, int edad, const char* cularidad, int anio = 2006) {
@@ -85,7 +76,7 @@ TEST(PartosTerneros, TernerosDestetadosDeUnaCularidad) {
 }
 
 TEST(PartosTerneros, PorcentajeDeAbortos) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     auto vaca = [&](const char* desecho) { return g.vaca({{"FechaDesecho", g.f(desecho)}}); };
     const int v1 = vaca(nullptr), v2 = vaca("2006-01-01"), v3 = vaca("2005-12-15");
@@ -104,7 +95,7 @@ TEST(PartosTerneros, PorcentajeDeAbortos) {
 }
 
 TEST(PartosTerneros, PerdidasPorPrenezTardia) {
-    Base b;
+    BasePrueba b;
     struct Caso { std::vector<db::Value> iepc; double esperado; };
     const std::vector<Caso> casos = {
         {{400, 500, 300}, 0.3},             // 105 / 365 = 0.2877
@@ -125,7 +116,7 @@ TEST(PartosTerneros, PerdidasPorPrenezTardia) {
 }
 
 TEST(PartosTerneros, TernerosMuertosYVivosYCebosMuertos) {
-    Base b;
+    BasePrueba b;
     Granja g(b.db, 10);
     const int v = g.vaca();
     for (const char* muere : {"Perinatal", "Antes30d", "AntesD", "NaceM", "No", "DespuésD", "despuésd"})
