@@ -25,6 +25,21 @@ TEST(PartosTerneros, PartosDeUnPeriodo) {
     EXPECT_EQ(DameNumPartos(b.db, 10, 2030), 5);  // calves, twins as two
 }
 
+TEST(PartosTerneros, VacasSinCrotalNoSeConfunden) {
+    BasePrueba b;
+    Granja g(b.db, 10);
+    // Two cows without ear tag or name, calving on the same day, both culled
+    // on the same day: two calvings and two cows.
+    for (int i = 0; i < 2; ++i) {
+        const int v = g.vaca({{"Crotal", db::null}, {"NombreC", db::null}, {"FechaBaja", g.f("2006-03-01")}});
+        g.ternero(v, 2006, 2, {{"Fecha_Parto", g.f("2006-01-15")}});
+        g.ciclo(v, 2006, 2, {{"Fecha_Parto", g.f("2006-01-15")}});
+    }
+    EXPECT_EQ(DamePartosPeriodo(b.db, 10, QDate(2006, 1, 1), QDate(2006, 1, 31), FiltroParto::Todos, 2006), 2);
+    EXPECT_EQ(DameCensoMedioVacas(b.db, 10, 2006), 2);
+    EXPECT_EQ(DameVacasNovillas(b.db, 10, QDate(2006, 2, 1), Hembras::Vacas, 2006), 2);
+}
+
 TEST(PartosTerneros, PorcentajeDePartosDeInseminacion) {
     BasePrueba b;
     Granja comunes(b.db, 1, 0, false);   // farm 1 of the fixed rows
