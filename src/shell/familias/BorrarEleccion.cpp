@@ -11,6 +11,6 @@ void BorrarEleccion(QComboBox* lista, std::function<void()> despues) {
         lista->setCurrentIndex(-1);
         if (lista->isEditable()) lista->clearEditText();
         if (despues) despues();
-        return true;
+        return false;  // other handlers of the key (the start of a modification) still see it
     });
 }

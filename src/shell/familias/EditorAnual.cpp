@@ -61,6 +61,35 @@ QString textoCelda(ValorCelda valor, const db::Value& guardado) {
     return fecha.isEmpty() ? texto : fecha;
 }
 
+ColumnaAnual columnaOculta() {
+    ColumnaAnual c;
+    c.entrada = Entrada::Ninguna;
+    return c;
+}
+
+ColumnaAnual columnaCaja(const QString& titulo, int ancho, const QString& campo, ValorCelda valor,
+                         std::optional<ui::FiltroTexto> filtro, int longitud) {
+    ColumnaAnual c;
+    c.titulo = titulo;
+    c.ancho = ancho;
+    c.campo = campo;
+    c.valor = valor;
+    c.filtro = filtro;
+    c.longitud = longitud;
+    return c;
+}
+
+ColumnaAnual columnaLista(const QString& titulo, int ancho, const QString& campo, const QStringList& elementos,
+                          bool editable) {
+    ColumnaAnual c;
+    c.titulo = titulo;
+    c.ancho = ancho;
+    c.campo = campo;
+    c.entrada = editable ? Entrada::ListaEditable : Entrada::Lista;
+    c.elementos = elementos;
+    return c;
+}
+
 QString AvisoAnual::con(const QString& clave) const {
     return texto.contains(QLatin1String("%1")) ? texto.arg(clave) : texto;
 }

@@ -38,6 +38,13 @@ struct ColumnaAnual {
     Qt::Alignment alineacion = Qt::AlignCenter;
 };
 
+// The members' columns in short.
+ColumnaAnual columnaOculta();  // width 0, nothing stored: the grid's hidden column 0
+ColumnaAnual columnaCaja(const QString& titulo, int ancho, const QString& campo, ValorCelda valor = ValorCelda::Texto,
+                         std::optional<ui::FiltroTexto> filtro = {}, int longitud = 0);
+ColumnaAnual columnaLista(const QString& titulo, int ancho, const QString& campo, const QStringList& elementos,
+                          bool editable = false);
+
 // A message box of the editor; "%1" in the text stands for the line's key.
 struct AvisoAnual {
     QString texto;
