@@ -53,11 +53,21 @@ protected:
     }
 
     VentanaEjemplo& abrir() { return ui::mostrarNoModal<VentanaEjemplo>(); }
+    VentanaEjemplo& abrirGanadero(const QString& codigo) {
+        VentanaEjemplo& w = abrir();
+        teclearCodigo(w, codigo);
+        return w;
+    }
     Principal& principal() { return ui::formulario<Principal>(); }
 
     static EstadoBotones botones(const VentanaEjemplo& w) {
         return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Eliminar->isEnabled(),
                 w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_CerrarGeneral->isEnabled()};
+    }
+    // A code typed over the box's text, then Enter.
+    static void teclearCodigo(VentanaEjemplo& w, const QString& codigo) {
+        w.CT_Estandar[0]->setText(codigo);
+        QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
     }
     static void salir(QWidget* caja) {
         QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
@@ -174,8 +184,7 @@ TEST_F(Familias, AnadirGuardarModificarYCancelar) {
     EXPECT_EQ(botones(w), kEditando);
 
     // Enter in the code box while saving is possible loads nothing, and the key goes nowhere.
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    teclearCodigo(w, "10");
     EXPECT_EQ(w.CT_Estandar[1]->text(), "D'Artagnan");
     salir(w.CT_Estandar[0]);  // neither does leaving it during an add
     EXPECT_EQ(w.CT_Estandar[1]->text(), "D'Artagnan");
@@ -251,8 +260,7 @@ TEST_F(Familias, ListasAlAbrirlasOSuprimir) {
     w.CD_Veterinarios->showPopup();  // with no record shown nothing changes
     w.CD_Veterinarios->hidePopup();
     EXPECT_EQ(botones(w), kSinRegistro);
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    teclearCodigo(w, "10");
     w.CD_Veterinarios->showPopup();
     w.CD_Veterinarios->hidePopup();
     EXPECT_EQ(botones(w), kEditando);
@@ -279,8 +287,7 @@ TEST_F(Familias, PestanasSoloConUnGanaderoGuardado) {
     QTest::keyClick(tab, Qt::Key_Right);
     EXPECT_EQ(tab->currentIndex(), 0);
 
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    teclearCodigo(w, "10");
     pulsar(1);
     EXPECT_EQ(tab->currentIndex(), 1);
     EXPECT_EQ(w.pestanas->pestanaActual(), 1);
@@ -300,8 +307,7 @@ TEST_F(Familias, ImagenDeBusqueda) {
     EXPECT_FALSE(w.Icono->pixmap().isNull());
     w.Filtro->lstGanadero->item(2)->setCheckState(Qt::Checked);  // Bruno Gil: shown at once
     EXPECT_EQ(w.CT_Estandar[1]->text(), "Bruno");
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    teclearCodigo(w, "10");
     QTest::mouseClick(w.Icono, Qt::LeftButton);
     EXPECT_EQ(w.CT_Estandar[1]->text(), "Bruno");
 }
@@ -327,9 +333,7 @@ TEST(ValorCelda, ComoSeGuardaYComoSeMuestra) {
 }
 
 TEST_F(Familias, EditorAnualAnadeEditaYOrdena) {
-    VentanaEjemplo& w = abrir();
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    VentanaEjemplo& w = abrirGanadero("10");
     EditorAnual& e = *w.GridAI;
     EXPECT_EQ(e.Rows(), 2);  // heading and one blank line
     EXPECT_EQ(e.celda(0, 1), "Año");
@@ -373,9 +377,7 @@ TEST_F(Familias, EditorAnualAnadeEditaYOrdena) {
 TEST_F(Familias, EditorAnualRechazaAnioVacioYRepetido) {
     Conexion().insert("T_AlimentacionInvernal", {{"Id_Ganadero", 10}, {"AñoNatural", 2004}, {"AlimVacas", "Heno"}});
     Conexion().insert("T_AlimentacionInvernal", {{"Id_Ganadero", 10}, {"AñoNatural", 2005}});
-    VentanaEjemplo& w = abrir();
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    VentanaEjemplo& w = abrirGanadero("10");
     EditorAnual& e = *w.GridAI;
     const auto antes = lineasGuardadas(10);
 
@@ -410,9 +412,7 @@ TEST_F(Familias, EditorAnualBorraConSuPregunta) {
     for (int anio : {2003, 2004, 2005})
         Conexion().insert("T_AlimentacionInvernal", {{"Id_Ganadero", 10}, {"AñoNatural", anio}});
     Conexion().insert("T_AlimentacionInvernal", {{"Id_Ganadero", 11}, {"AñoNatural", 2004}});
-    VentanaEjemplo& w = abrir();
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    VentanaEjemplo& w = abrirGanadero("10");
     EditorAnual& e = *w.GridAI;
 
     e.ponerFilaActual(2);
@@ -446,9 +446,7 @@ TEST_F(Familias, EditorAnualGuardadoQueFallaDejaLaTablaComoEstaba) {
     // Inserting a line of 2099 fails after the owner's rows were deleted and 2003, 2004 written again.
     Conexion().exec("CREATE TRIGGER falla BEFORE INSERT ON T_AlimentacionInvernal WHEN NEW.AñoNatural = 2099"
                     " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
-    VentanaEjemplo& w = abrir();
-    w.CT_Estandar[0]->setText("10");
-    QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
+    VentanaEjemplo& w = abrirGanadero("10");
     EditorAnual& e = *w.GridAI;
     const auto antes = lineasGuardadas(10);
 

@@ -20,13 +20,11 @@ void DialogoNoModal::alCargar() {
 }
 
 void DialogoNoModal::alDescargar() {
-    try {
-        descargarDialogo();
-    } catch (...) {
-        activarPrincipal();
-        throw;
-    }
-    activarPrincipal();
+    struct AlSalir {
+        DialogoNoModal* d;
+        ~AlSalir() { d->activarPrincipal(); }
+    } activar{this};  // also when the member's unload fails
+    descargarDialogo();
 }
 
 void DialogoNoModal::activarPrincipal() {
