@@ -9,6 +9,7 @@
 #include "shell/familias/FiltroGanaderos.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/familias/SeleccionarTexto.h"
 #include "ui/HandlerTrap.h"
 
 #include <QAbstractItemView>
@@ -135,6 +136,15 @@ TEST(FiltroTeclas, TeclasEscritasYTextoPegado) {
     lista.show();
     QTest::keyClicks(&lista, "1a/2");
     EXPECT_EQ(lista.currentText(), "1/2");
+}
+
+TEST(SeleccionarTexto, EntrarEnLaCajaSeleccionaTodo) {
+    QLineEdit caja("2024");
+    SeleccionarTexto(&caja);
+    caja.setCursorPosition(2);
+    QFocusEvent entrar(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&caja, &entrar);
+    EXPECT_EQ(caja.selectedText(), "2024");
 }
 
 TEST(EstadoFicha, BotonesDeCadaFase) {
