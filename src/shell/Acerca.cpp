@@ -32,14 +32,3 @@ Acerca::Acerca() {
     layout->addWidget(marco);
     setFixedSize(sizeHint());
 }
-
-void Acerca::alCargar() { ui::formulario<Principal>().setEnabled(false); }
-
-void Acerca::alDescargar() {
-    if (ui::cargado<Principal>()) ui::formulario<Principal>().setEnabled(true);
-}
-
-void Acerca::reject() {
-    QDialog::reject();
-    ui::descargar<Acerca>();
-}

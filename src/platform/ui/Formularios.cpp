@@ -11,7 +11,26 @@ std::map<std::type_index, QPointer<QWidget>>& registro() {
     return r;
 }
 void registrar(std::type_index tipo, QWidget* w) { registro()[tipo] = w; }
+void olvidar(std::type_index tipo, QWidget* w) {
+    auto it = registro().find(tipo);
+    if (it != registro().end() && it->second == w) registro().erase(it);
+    w->hide();
+    w->deleteLater();
+}
 }  // namespace detalle
+
+bool descargar(QWidget& w) {
+    auto& reg = detalle::registro();
+    for (auto it = reg.begin(); it != reg.end(); ++it)
+        if (it->second == &w) {
+            reg.erase(it);
+            if (auto* v = dynamic_cast<Ventana*>(&w)) v->alDescargar();
+            w.hide();
+            w.deleteLater();
+            return true;
+        }
+    return false;
+}
 
 void descargarTodos() {
     auto& reg = detalle::registro();

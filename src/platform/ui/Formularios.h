@@ -20,6 +20,8 @@ public:
 namespace detalle {
 std::map<std::type_index, QPointer<QWidget>>& registro();
 void registrar(std::type_index tipo, QWidget* w);
+// A window whose load failed is not left loaded: it is forgotten and goes.
+void olvidar(std::type_index tipo, QWidget* w);
 }  // namespace detalle
 
 template <class T>
@@ -36,7 +38,12 @@ T& formulario() {
     T* w = new T();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     detalle::registrar(typeid(T), w);
-    static_cast<Ventana*>(w)->alCargar();
+    try {
+        static_cast<Ventana*>(w)->alCargar();
+    } catch (...) {
+        detalle::olvidar(typeid(T), w);
+        throw;
+    }
     return *w;
 }
 
@@ -52,6 +59,9 @@ void descargar() {
     w->hide();
     w->deleteLater();
 }
+
+// Unloads the window w is, whatever its class. False when w is not loaded.
+bool descargar(QWidget& w);
 
 void descargarTodos();
 

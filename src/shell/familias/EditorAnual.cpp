@@ -1,0 +1,465 @@
+#include "shell/familias/EditorAnual.h"
+
+#include "Convert.h"
+#include "ErrorApp.h"
+#include "shell/Modulo.h"
+#include "shell/familias/BorrarEleccion.h"
+#include "shell/familias/Eventos.h"
+#include "shell/familias/FiltroTeclas.h"
+#include "ui/HandlerTrap.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+const QColor kColorEdicion(150, 200, 200);
+
+bool esEntero(const QString& texto) {
+    static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,18}$"));
+    return entero.match(texto).hasMatch();
+}
+
+QString joinCondiciones(const QStringList& columnas) {
+    QStringList partes;
+    for (const QString& c : columnas) partes << db::quoteIdent(c) + QStringLiteral(" = ?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
+}  // namespace
+
+db::Value valorGuardado(ValorCelda valor, const QString& texto) {
+    if (texto.trimmed().isEmpty()) return db::null;
+    switch (valor) {
+        case ValorCelda::Texto: return texto;
+        case ValorCelda::Entero:
+            if (esEntero(texto.trimmed())) return static_cast<long long>(texto.trimmed().toLongLong());
+            return texto;
+        case ValorCelda::Numero: {
+            const auto n = conv::aNumero(texto.trimmed());
+            return n ? db::Value(*n) : db::Value(db::null);
+        }
+        case ValorCelda::Fecha: {
+            const QString iso = conv::fechaAIso(texto.trimmed());
+            return iso.isEmpty() ? db::Value(db::null) : db::Value(iso);
+        }
+    }
+    return db::null;
+}
+
+QString textoCelda(ValorCelda valor, const db::Value& guardado) {
+    const QString texto = guardado.toText();
+    if (valor != ValorCelda::Fecha) return texto;
+    const QString fecha = conv::isoAFecha(texto);
+    return fecha.isEmpty() ? texto : fecha;
+}
+
+ColumnaAnual columnaOculta() {
+    ColumnaAnual c;
+    c.entrada = Entrada::Ninguna;
+    return c;
+}
+
+ColumnaAnual columnaCaja(const QString& titulo, int ancho, const QString& campo, ValorCelda valor,
+                         std::optional<ui::FiltroTexto> filtro, int longitud) {
+    ColumnaAnual c;
+    c.titulo = titulo;
+    c.ancho = ancho;
+    c.campo = campo;
+    c.valor = valor;
+    c.filtro = filtro;
+    c.longitud = longitud;
+    return c;
+}
+
+ColumnaAnual columnaLista(const QString& titulo, int ancho, const QString& campo, const QStringList& elementos,
+                          bool editable) {
+    ColumnaAnual c;
+    c.titulo = titulo;
+    c.ancho = ancho;
+    c.campo = campo;
+    c.entrada = editable ? Entrada::ListaEditable : Entrada::Lista;
+    c.elementos = elementos;
+    return c;
+}
+
+QString AvisoAnual::con(const QString& clave) const {
+    return texto.contains(QLatin1String("%1")) ? texto.arg(clave) : texto;
+}
+
+EditorAnual::EditorAnual(MiembroAnual miembro, QWidget* padre) : QWidget(padre), m_(std::move(miembro)) {
+    Rejilla = new QTableWidget(this);
+    Rejilla->setColumnCount(static_cast<int>(m_.columnas.size()));
+    Rejilla->verticalHeader()->hide();
+    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* fila = new QWidget(this);
+    crearFila(fila);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(fila);
+    layout->addWidget(Rejilla);
+    instalarEventos();
+    Iniciar();
+    Activar(false);
+}
+
+// The row's controls stand side by side, each as wide as the column it edits.
+void EditorAnual::crearFila(QWidget* fila) {
+    auto* layout = new QHBoxLayout(fila);
+    layout->setContentsMargins(Rejilla->frameWidth(), 0, 0, 0);
+    layout->setSpacing(0);
+    for (const ColumnaAnual& c : m_.columnas) {
+        const int ancho = c.ancho / kTwipsPorPixel;
+        QWidget* control = nullptr;
+        if (c.entrada == Entrada::Caja) {
+            auto* caja = new QLineEdit(fila);
+            if (c.longitud > 0) caja->setMaxLength(c.longitud);
+            if (c.filtro) FiltroTeclas(caja, *c.filtro);
+            control = caja;
+        } else if (c.entrada == Entrada::Lista || c.entrada == Entrada::ListaEditable) {
+            auto* lista = new QComboBox(fila);
+            lista->setEditable(c.entrada == Entrada::ListaEditable);
+            lista->addItems(c.elementos);
+            lista->setCurrentIndex(-1);
+            if (lista->isEditable() && c.filtro) FiltroTeclas(lista, *c.filtro);
+            if (!lista->isEditable()) BorrarEleccion(lista);
+            control = lista;
+        }
+        entradas_.push_back(control);
+        if (ancho == 0) {
+            if (control) control->hide();
+        } else if (control) {
+            control->setFixedWidth(ancho);
+            layout->addWidget(control);
+        } else {
+            layout->addSpacing(ancho);
+        }
+    }
+    layout->addStretch(1);
+}
+
+void EditorAnual::instalarEventos() {
+    for (QWidget* control : entradas_) {
+        if (!control) continue;
+        alEvento(control, [this](QEvent* e) { return teclaFila(e); });
+        if (auto* lista = qobject_cast<QComboBox*>(control); lista && lista->lineEdit())
+            alEvento(lista->lineEdit(), [this](QEvent* e) { return teclaFila(e); });
+    }
+    alEvento(Rejilla, [this](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && abierta_) {
+            if (m_.abandonarAlEnfocar) Abandonar();
+            else Activar(false);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+            case Qt::Key_Insert: NuevaLinea(); return true;
+            case Qt::Key_Delete: BorrarLinea(); return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: AbrirLinea(filaActual()); return true;
+            default: return false;
+        }
+    });
+    connect(Rejilla, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { AbrirLinea(r + 1); });
+}
+
+// Enter commits and Esc drops the line from any control of the row.
+bool EditorAnual::teclaFila(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Confirmar() && alEscribir) alEscribir();
+            return true;
+        case Qt::Key_Escape: Abandonar(); return true;
+        default:
+            if (alEscribir && (!k->text().isEmpty() || k->key() == Qt::Key_Delete) && k->key() != Qt::Key_Tab &&
+                k->key() != Qt::Key_Backtab)
+                alEscribir();
+            return false;
+    }
+}
+
+int EditorAnual::Rows() const { return Rejilla->rowCount() + 1; }
+
+QString EditorAnual::celda(int fila, int columna) const {
+    if (fila == 0) return m_.columnas.at(static_cast<size_t>(columna)).titulo;
+    const QTableWidgetItem* item = Rejilla->item(fila - 1, columna);
+    return item ? item->text() : QString();
+}
+
+bool EditorAnual::lineaVacia(int fila) const {
+    if (m_.columnaClave >= 0) return celda(fila, m_.columnaClave).isEmpty();
+    for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
+        if (!m_.columnas[c].campo.isEmpty() && !celda(fila, c).isEmpty()) return false;
+    return true;
+}
+
+int EditorAnual::filaActual() const { return Rejilla->currentRow() >= 0 ? Rejilla->currentRow() + 1 : 1; }
+
+void EditorAnual::ponerFilaActual(int fila) { Rejilla->setCurrentCell(fila - 1, 0); }
+
+void EditorAnual::ponerCelda(int fila, int columna, const QString& texto) {
+    auto* item = new QTableWidgetItem(texto);
+    item->setTextAlignment(m_.columnas.at(static_cast<size_t>(columna)).alineacion);
+    Rejilla->setItem(fila - 1, columna, item);
+}
+
+void EditorAnual::Iniciar() {
+    Rejilla->clearContents();
+    Rejilla->setRowCount(1);
+    QStringList titulos;
+    for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
+        const ColumnaAnual& col = m_.columnas[c];
+        titulos << col.titulo;
+        Rejilla->setColumnWidth(c, col.ancho / kTwipsPorPixel);
+        Rejilla->setColumnHidden(c, col.ancho == 0);
+        ponerCelda(1, c, {});
+    }
+    Rejilla->setHorizontalHeaderLabels(titulos);
+}
+
+db::Params EditorAnual::valoresDueno() const {
+    db::Params valores = Dueno ? Dueno() : db::Params{};
+    if (valores.size() != static_cast<size_t>(m_.dueno.size() + m_.duenoExtra.size()))
+        throw ErrorApp(errores::kErrorInterno, QStringLiteral("Faltan los datos del registro de las líneas"));
+    for (int i = 0; i < m_.dueno.size(); ++i)
+        if (valores[i].isNull() || valores[i].toText().trimmed().isEmpty())
+            throw ErrorApp(errores::kErrorInterno, QStringLiteral("No hay ningún registro al que pertenezcan las líneas"));
+    return valores;
+}
+
+void EditorAnual::leer() {
+    Iniciar();
+    db::Params dueno = valoresDueno();
+    dueno.resize(static_cast<size_t>(m_.dueno.size()));
+    QStringList campos;
+    std::vector<int> columnas;
+    for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
+        if (!m_.columnas[c].campo.isEmpty()) {
+            campos << db::quoteIdent(m_.columnas[c].campo);
+            columnas.push_back(c);
+        }
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(campos.join(QLatin1Char(',')), db::quoteIdent(m_.tabla), joinCondiciones(m_.dueno));
+    if (!m_.orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m_.orden;
+    int linea = 1;
+    for (const auto& r : Conexion().query(sql, dueno)) {
+        if (linea > 1) Rejilla->setRowCount(linea);
+        for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) ponerCelda(linea, c, {});
+        for (size_t i = 0; i < columnas.size(); ++i)
+            ponerCelda(linea, columnas[i], textoCelda(m_.columnas[columnas[i]].valor, r.value(static_cast<int>(i))));
+        ++linea;
+    }
+}
+
+bool EditorAnual::Cargar() {
+    // An open line would be written into the lines of what is loaded now.
+    if (abierta_) {
+        LimpiarLinea();
+        Activar(false);
+    }
+    return ui::atrapar([this] { leer(); });
+}
+
+// After a failed save: the grid shows the table again, the open line keeps its mark.
+void EditorAnual::restaurar() {
+    try {
+        leer();
+    } catch (...) {
+        return;  // the save's own error is the one shown
+    }
+    if (abierta_ && FilaEdicion > 0 && FilaEdicion < Rows()) pintar(FilaEdicion);
+}
+
+void EditorAnual::Guardar() {
+    const db::Params valores = valoresDueno();
+    const db::Params dueno(valores.begin(), valores.begin() + m_.dueno.size());
+    db::Database& base = Conexion();
+    auto tx = base.transaction();
+    base.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(db::quoteIdent(m_.tabla), joinCondiciones(m_.dueno)), dueno);
+    for (int fila = 1; fila < Rows(); ++fila) {
+        if (lineaVacia(fila)) continue;
+        db::Fields campos;
+        int i = 0;
+        for (const QString& c : m_.dueno + m_.duenoExtra) campos.emplace_back(c, valores[i++]);
+        if (!m_.campoLinea.isEmpty()) campos.emplace_back(m_.campoLinea, fila);
+        for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
+            if (!m_.columnas[c].campo.isEmpty())
+                campos.emplace_back(m_.columnas[c].campo, valorGuardado(m_.columnas[c].valor, celda(fila, c)));
+        base.insert(m_.tabla, campos);
+    }
+    if (guardarAdemas) guardarAdemas(base);
+    tx.commit();
+}
+
+void EditorAnual::Activar(bool abrir) {
+    abierta_ = abrir;
+    for (size_t c = 0; c < entradas_.size(); ++c) {
+        if (!entradas_[c]) continue;
+        entradas_[c]->setEnabled(abrir);
+        if (m_.ocultarCerrada && m_.columnas[c].ancho > 0) entradas_[c]->setVisible(abrir);
+    }
+}
+
+QLineEdit* EditorAnual::caja(int columna) const { return qobject_cast<QLineEdit*>(entrada(columna)); }
+QComboBox* EditorAnual::lista(int columna) const { return qobject_cast<QComboBox*>(entrada(columna)); }
+
+QString EditorAnual::textoEntrada(int columna) const {
+    if (QLineEdit* c = caja(columna)) return c->text();
+    if (QComboBox* l = lista(columna)) return l->isEditable() || l->currentIndex() >= 0 ? l->currentText() : QString();
+    return {};
+}
+
+void EditorAnual::ponerEntrada(int columna, const QString& texto) {
+    if (QLineEdit* c = caja(columna)) {
+        c->setText(texto);
+    } else if (QComboBox* l = lista(columna)) {
+        l->setCurrentIndex(texto.isEmpty() ? -1 : l->findText(texto, Qt::MatchFixedString));
+        if (l->isEditable()) l->setEditText(texto);
+    }
+}
+
+void EditorAnual::LimpiarLinea() {
+    for (int c = 0; c < static_cast<int>(entradas_.size()); ++c) ponerEntrada(c, {});
+    FilaEdicion = 0;
+}
+
+void EditorAnual::pintar(int fila) {
+    for (int c = 0; c < Rejilla->columnCount(); ++c)
+        if (QTableWidgetItem* item = Rejilla->item(fila - 1, c)) item->setBackground(kColorEdicion);
+}
+
+void EditorAnual::EditarLinea(int fila) {
+    for (int c = 0; c < static_cast<int>(entradas_.size()); ++c) ponerEntrada(c, celda(fila, c));
+    ponerFilaActual(fila);
+    pintar(fila);
+    FilaEdicion = fila;
+}
+
+void EditorAnual::enfocar(int columna) {
+    if (columna >= 0 && columna < static_cast<int>(entradas_.size()) && entradas_[columna])
+        entradas_[columna]->setFocus();
+}
+
+bool EditorAnual::NuevaLinea() {
+    return ui::atrapar([this] {
+        LimpiarLinea();
+        Activar(true);
+        QLineEdit* clave = m_.columnaClave >= 0 ? caja(m_.columnaClave) : nullptr;
+        if (clave) clave->setReadOnly(false);
+        if (proponerClave && m_.columnaClave >= 0) {
+            ponerEntrada(m_.columnaClave, proponerClave());
+            enfocar(m_.columnaClave + 1);
+        } else {
+            enfocar(m_.columnaClave >= 0 ? m_.columnaClave : 0);
+        }
+    });
+}
+
+bool EditorAnual::AbrirLinea(int fila) {
+    if (fila < 1 || fila >= Rows() || lineaVacia(fila)) return false;
+    return ui::atrapar([&] {
+        EditarLinea(fila);
+        Activar(true);
+        if (QLineEdit* clave = m_.columnaClave >= 0 ? caja(m_.columnaClave) : nullptr)
+            clave->setReadOnly(m_.claveFijaAlEditar);
+        enfocar(m_.columnaFoco >= 0 ? m_.columnaFoco : m_.columnaClave);
+    });
+}
+
+bool EditorAnual::hayFilaVacia() const {
+    for (int c = 0; c < static_cast<int>(entradas_.size()); ++c)
+        if (!textoEntrada(c).isEmpty()) return false;
+    return true;
+}
+
+bool EditorAnual::Confirmar() {
+    bool hecho = false;
+    ui::atrapar([&] {
+        if (!abierta_) return;
+        if (m_.columnaClave < 0 && hayFilaVacia()) return;
+        const QString clave = m_.columnaClave >= 0 ? textoEntrada(m_.columnaClave) : QString();
+        if (m_.claveVacia && clave.trimmed().isEmpty()) {
+            ui::mensajes().mostrar({m_.claveVacia->con(clave), m_.claveVacia->titulo, m_.claveVacia->icono});
+            return;
+        }
+        // One line per key: neither a new line nor an edited one may take the key of another line.
+        if (m_.claveRepetida && !clave.isEmpty())
+            for (int fila = 1; fila < Rows(); ++fila)
+                if (fila != FilaEdicion && celda(fila, m_.columnaClave) == clave) {
+                    ui::mensajes().mostrar({m_.claveRepetida->con(clave), m_.claveRepetida->titulo,
+                                            m_.claveRepetida->icono});
+                    return;
+                }
+        int destino = FilaEdicion;
+        if (destino == 0 || destino >= Rows()) {
+            if (Rows() == 2 && lineaVacia(1)) {
+                destino = 1;
+            } else {
+                Rejilla->setRowCount(Rows());
+                destino = Rows() - 1;
+            }
+        }
+        for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
+            if (entradas_[c]) ponerCelda(destino, c, textoEntrada(c));
+        try {
+            Guardar();
+        } catch (...) {
+            restaurar();
+            throw;
+        }
+        LimpiarLinea();
+        Activar(false);
+        hecho = true;
+        leer();
+    });
+    return hecho;
+}
+
+void EditorAnual::Abandonar() {
+    LimpiarLinea();
+    Activar(false);
+    Cargar();
+}
+
+bool EditorAnual::BorrarLinea() {
+    bool hecho = false;
+    ui::atrapar([&] {
+        const int fila = filaActual();
+        const QString clave = m_.columnaClave >= 0 ? celda(fila, m_.columnaClave) : QString();
+        const AvisoAnual& p = m_.preguntaBorrar;
+        if (ui::preguntar(p.con(clave), p.titulo, ui::Botones::SiNo, 0, p.icono) != ui::Respuesta::Si) return;
+        // An open row would address lines that move: it closes.
+        LimpiarLinea();
+        Activar(false);
+        if (antesDeBorrar) antesDeBorrar();
+        if (Rows() > 2) Rejilla->removeRow(fila - 1);
+        else Iniciar();
+        hecho = true;
+        if (despuesDeBorrar) {
+            despuesDeBorrar();
+            return;
+        }
+        try {
+            Guardar();
+        } catch (...) {
+            hecho = false;
+            restaurar();
+            throw;
+        }
+        leer();
+    });
+    return hecho;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+class QEvent;
+
+// Runs `manejador` for every event that reaches `objeto`, before the object
+// handles it; true from the handler keeps the event from the object (the key
+// "becomes 0"). An error in the handler is shown in the error box and the
+// event is dropped. The filter lives as long as the object.
+void alEvento(QObject* objeto, std::function<bool(QEvent*)> manejador);
+
+class QAbstractButton;
+
+// Runs `manejador` on every click of the button; an error in it is shown in
+// the error box and the window stays as it is.
+void alPulsar(QAbstractButton* boton, std::function<void()> manejador);

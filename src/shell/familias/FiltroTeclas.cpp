@@ -1,0 +1,14 @@
+#include "shell/familias/FiltroTeclas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void FiltroTeclas(QLineEdit* caja, ui::FiltroTexto filtro) { ui::aplicarFiltro(caja, filtro); }
+
+void FiltroTeclas(std::initializer_list<QLineEdit*> cajas, ui::FiltroTexto filtro) {
+    for (QLineEdit* caja : cajas) ui::aplicarFiltro(caja, filtro);
+}
+
+void FiltroTeclas(QComboBox* lista, ui::FiltroTexto filtro) {
+    lista->setValidator(new ui::ValidadorTeclas(filtro, lista));
+}

@@ -1,0 +1,28 @@
+#include "shell/familias/IconoBusDato.h"
+
+#include "shell/Principal.h"
+#include "ui/HandlerTrap.h"
+
+#include <QMouseEvent>
+
+namespace {
+constexpr int kLado = 240 / 15;  // 240 twips
+}
+
+IconoBusDato::IconoBusDato(QWidget* padre, const QString& consejo) : QLabel(padre) {
+    setFixedSize(kLado, kLado);
+    setScaledContents(true);
+    setPixmap(Principal::imagenes().imagen(6));
+    setCursor(Principal::imagenes().cursor(5));
+    setToolTip(consejo);
+}
+
+void IconoBusDato::mousePressEvent(QMouseEvent* e) {
+    pulsado_ = e->button() == Qt::LeftButton;
+}
+
+void IconoBusDato::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pulsado_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pulsado_ = false;
+    if (click && alPulsar) ui::atrapar(alPulsar);
+}
