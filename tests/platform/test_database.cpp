@@ -76,6 +76,21 @@ TEST_F(BaseTemporal, CursorRecorreYCuentaSinRecorrer) {
     EXPECT_TRUE(db.scalar("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 5").isNull());
 }
 
+// A statement keeps the texts bound to it for as long as it needs them:
+// reused with new texts, and read after the values given to it are gone.
+TEST_F(BaseTemporal, TextosEnlazadosVivenMientrasLaSentencia) {
+    auto insertar = db.prepare("INSERT INTO T_Vacas (Id_Vaca, Nombre, Crotal) VALUES (?, ?, ?)");
+    for (int i = 1; i <= 3; ++i)
+        insertar.run({i, QString("Vaca %1").arg(i), QString("ÑANDÚ-%1").arg(i).repeated(i)});
+    auto cursor = [&] {
+        const QString buscado = QString("ñandú-2").repeated(2);  // gone before the rows are read
+        return db.query("SELECT Nombre FROM T_Vacas WHERE Crotal = ? OR Nombre = ?", {buscado, QString("Vaca 3")});
+    }();
+    QStringList nombres;
+    for (const auto& r : cursor) nombres << r.text(0);
+    EXPECT_EQ(nombres, (QStringList{"Vaca 2", "Vaca 3"}));
+}
+
 TEST_F(BaseTemporal, ErroresDeLaBaseLlevanNumeroYTexto) {
     db.insert("T_Vacas", {{"Id_Vaca", 1}});
     try {
