@@ -89,17 +89,17 @@ ListaSelector listaVeterinarios(bool conUsuario) {
     return l;
 }
 
-// Cows with their farm, culled ones too. The farms lead the join, so the
-// order by nickname comes from the nickname index and the first rows show
-// without sorting every cow first. The list is large: it is ordered by the
-// columns' own comparison (every letter's case ignored, code order) rather
-// than in Spanish, which no index can give.
+// Cows with their farm, culled ones too. The list is large: it is ordered by
+// the columns' own comparison (case ignored for every letter, code order)
+// rather than in Spanish, so that the nickname index and the cow-search
+// index of the schema give the order and the first rows show without
+// sorting every cow first.
 ListaSelector listaVacas() {
     ListaSelector l;
     l.seleccion = QStringLiteral(
         "SELECT T_Vacas.Id_Ganadero, T_Ganaderos.Apellidos, T_Ganaderos.Nombre, T_Ganaderos.Apodo, T_Vacas.Id_Vaca,"
         " T_Vacas.RegGenealogico, T_Vacas.RegSaneam, T_Vacas.Nombre AS Vaca, T_Vacas.Crotal, T_Vacas.CrotalANT,"
-        " T_Vacas.NombreC, T_Vacas.FechaDesecho FROM T_Ganaderos CROSS JOIN T_Vacas");
+        " T_Vacas.NombreC, T_Vacas.FechaDesecho FROM T_Vacas, T_Ganaderos");
     l.condiciones = {QStringLiteral("T_Vacas.Id_Ganadero = T_Ganaderos.Id_Ganadero")};
     l.condicionGranja = QStringLiteral("T_Vacas.Id_Ganadero = ?");
     l.orden = QStringLiteral("T_Ganaderos.Apodo, T_Vacas.Nombre");

@@ -14,7 +14,6 @@ void ModeloSelector::enlazar(db::Recordset* lector, std::vector<int> agrupacion)
     filas_.clear();
     lineas_.clear();
     padreDe_.clear();
-    lineaDe_.clear();
     grupos_.clear();
     abiertos_.clear();
     nombres_.clear();
@@ -32,8 +31,6 @@ std::optional<int> ModeloSelector::fila(int linea) const {
 }
 
 db::Row ModeloSelector::filaCompleta(int fila) const { return db::Row(nombres_, filas_.at(static_cast<size_t>(fila))); }
-
-int ModeloSelector::lineaDeFila(int fila) const { return lineaDe_.at(static_cast<size_t>(fila)); }
 
 const ModeloSelector::Grupo* ModeloSelector::grupo(int linea) const {
     if (linea < 0 || linea >= rowCount() || lineas_[static_cast<size_t>(linea)] >= 0) return nullptr;
@@ -163,14 +160,12 @@ void ModeloSelector::anadir(std::vector<db::Value> valores) {
         Grupo g;
         g.nivel = nivel;
         g.clave = c[nivel];
-        g.linea = rowCount();
         g.padre = abiertos_.empty() ? -1 : abiertos_.back();
         padreDe_.push_back(g.padre);
         abiertos_.push_back(static_cast<int>(grupos_.size()));
         lineas_.push_back(-static_cast<int>(grupos_.size()) - 1);
         grupos_.push_back(std::move(g));
     }
-    lineaDe_.push_back(rowCount());
     padreDe_.push_back(abiertos_.empty() ? -1 : abiertos_.back());
     lineas_.push_back(filasLeidas());
     filas_.push_back(std::move(valores));

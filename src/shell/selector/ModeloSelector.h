@@ -31,13 +31,11 @@ public:
     // The row of the list on a line; nothing on a heading.
     std::optional<int> fila(int linea) const;
     db::Row filaCompleta(int fila) const;
-    int lineaDeFila(int fila) const;
 
     // Group headings.
     struct Grupo {
         int nivel = 0;
         QString clave;       // the value shown in the heading
-        int linea = 0;       // the heading's line
         int fin = 0;         // one past its last line (grows while the group is open)
         int padre = -1;      // the group it lies in
         bool plegado = false;
@@ -71,7 +69,6 @@ private:
     std::vector<int> agrupacion_;
     std::vector<int> lineas_;    // per line: the row (>= 0) or -(group + 1)
     std::vector<int> padreDe_;   // per line: the group it lies in, -1 for none
-    std::vector<int> lineaDe_;   // per row: its line
     std::vector<Grupo> grupos_;
     std::vector<int> abiertos_;  // the last group of each level
 };

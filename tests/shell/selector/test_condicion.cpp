@@ -122,3 +122,21 @@ TEST_F(Filtros, ListaDePadres) {
     EXPECT_EQ(ids(true, cajas({{4, "BRÍO"}})), "502");
     EXPECT_EQ(ids(false, cajas({{1, "<600"}})), "501");
 }
+
+// The whole cow list, filtered or not, is read farm by farm through the
+// indexes: its first rows need no sort of every cow.
+TEST_F(Filtros, LaListaDeVacasSigueLosIndices) {
+    const DescriptorSelector& d = *descriptorSelector(SEL_VACAS);
+    const QStringList filtros[] = {{}, cajas({{7, "MAR*"}}), cajas({{8, "1234"}}), cajas({{3, "casa*"}})};
+    for (const QStringList& textos : filtros) {
+        OpcionesConsulta o;
+        o.condicion = DameCondicion(d.lista->columnas, textos);
+        o.agrupacion = d.lista->agrupacion;
+        const Sentencia st = sentenciaLista(*d.lista, o);
+        QStringList plan;
+        for (const auto& r : base.query("EXPLAIN QUERY PLAN " + st.sql, st.params)) plan << r.text("detail");
+        SCOPED_TRACE(plan.join(" | ").toStdString());
+        EXPECT_TRUE(plan.filter("TEMP B-TREE FOR ORDER BY").isEmpty());
+        EXPECT_FALSE(plan.filter("COVERING INDEX IX_T_Vacas_Selector").isEmpty());
+    }
+}
