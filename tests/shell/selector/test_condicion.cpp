@@ -103,6 +103,22 @@ TEST_F(Filtros, TextosNumerosYFechas) {
     EXPECT_EQ(codigos(cajas({{7, "Pinta"}}), 300).join(' '), "31004");
 }
 
+// The veterinarian column of the farmer list filters on the first name alone.
+TEST_F(Filtros, VeterinarioPorSuNombre) {
+    const ListaSelector& ganaderos = *descriptorSelector(SEL_GANADEROS)->lista;
+    auto codigos = [&](const char* texto) {
+        OpcionesConsulta o;
+        o.condicion = DameCondicion(ganaderos.columnas, cajas({{0, texto}}));
+        const Sentencia st = sentenciaLista(ganaderos, o);
+        QStringList r;
+        for (const auto& f : base.query(st.sql, st.params)) r << f.text("Id_Ganadero");
+        return r.join(' ').toStdString();
+    };
+    EXPECT_EQ(codigos("luis"), "300 100");
+    EXPECT_EQ(codigos("ánx*"), "400 200");
+    EXPECT_EQ(codigos("Luis Pérez*"), "");
+}
+
 // Filters and the removed-bulls switch together on the sire list.
 TEST_F(Filtros, ListaDePadres) {
     base.execScript("INSERT INTO X_Selector (id, Apodo, Id_Semental, Semental, SementalC, Crotal, Baja) VALUES"

@@ -152,6 +152,10 @@ TEST_F(SelectorPrueba, IntroEnLaRejilla) {
         EXPECT_EQ(s(lineas(sel, {2}).join(" / ")),
                   "# Veterinario: Ánxela Núñez (Cangas) / otros toros / Otros Toros / "
                   "# Veterinario: Luis Pérez (Llanes) / # Veterinario: ORBENA Asociación () / Toros IA");
+        sel.AplicarFiltro();  // a new reading starts unfolded
+        EXPECT_EQ(lineas(sel, {2, 5}), todo);
+        sel.GridSelector->setCurrentIndex(sel.modelo()->index(3, 0));
+        QTest::keyClick(sel.GridSelector, Qt::Key_Return);
         QTest::keyClick(sel.GridSelector, Qt::Key_Return);
         EXPECT_EQ(lineas(sel, {2, 5}), todo);
         sel.GridSelector->setCurrentIndex(sel.modelo()->index(lineaDe(sel, 5, "300"), 2));
