@@ -61,7 +61,11 @@ Condicion DameCondicion(const std::vector<ColumnaSelector>& columnas, const QStr
                                    QStringLiteral("El filtro \"%1\" de la columna \"%2\" no es válido: escriba un número, "
                                                   "o =, <, >, <=, >= o <> seguido de un número.")
                                        .arg(t, col.titulo));
-                terminos << col.campo + QLatin1Char(' ') + cmp->first + QStringLiteral(" ?");
+                // A range may take most of the list: its column is then kept
+                // out of the choice of index ("+"), so the rows still come in
+                // the list's order from its indexes instead of being sorted.
+                terminos << (cmp->first == QStringLiteral("=") ? col.campo : QLatin1Char('+') + col.campo) +
+                                QLatin1Char(' ') + cmp->first + QStringLiteral(" ?");
                 c.params.push_back(cmp->second);
                 break;
             }

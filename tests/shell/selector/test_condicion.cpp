@@ -48,7 +48,7 @@ TEST(Condicion, PatronDeLoEscrito) {
 // Terms in column order, joined with AND; typed values only as parameters.
 TEST(Condicion, TerminosYParametros) {
     const Condicion c = DameCondicion(vacas().columnas, cajas({{7, "O'Hara*"}, {4, ">=31002"}, {11, "1/2/2003"}, {6, "  "}}));
-    EXPECT_EQ(c.sql, "T_Vacas.Id_Vaca >= ? AND T_Vacas.Nombre LIKE ? ESCAPE '\\' AND T_Vacas.FechaDesecho = ?");
+    EXPECT_EQ(c.sql, "+T_Vacas.Id_Vaca >= ? AND T_Vacas.Nombre LIKE ? ESCAPE '\\' AND T_Vacas.FechaDesecho = ?");
     ASSERT_EQ(c.params.size(), 3u);
     EXPECT_EQ(c.params[0], db::Value(31002));
     EXPECT_EQ(c.params[1], db::Value("O'Hara%"));
@@ -143,7 +143,8 @@ TEST_F(Filtros, ListaDePadres) {
 // indexes: its first rows need no sort of every cow.
 TEST_F(Filtros, LaListaDeVacasSigueLosIndices) {
     const DescriptorSelector& d = *descriptorSelector(SEL_VACAS);
-    const QStringList filtros[] = {{}, cajas({{7, "MAR*"}}), cajas({{8, "1234"}}), cajas({{3, "casa*"}})};
+    const QStringList filtros[] = {{}, cajas({{7, "MAR*"}}), cajas({{8, "1234"}}), cajas({{3, "casa*"}}),
+                                   cajas({{4, ">100"}})};
     for (const QStringList& textos : filtros) {
         OpcionesConsulta o;
         o.condicion = DameCondicion(d.lista->columnas, textos);
