@@ -4,6 +4,7 @@
 #include "shell/familias/EstadoFicha.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // A collective database with farms 1 (common insemination bulls), 5, 6 and
@@ -30,3 +31,4 @@ inline const EstadoBotones kEditando{false, false, false, true, true, false};
 inline const EstadoBotones kMostrado{true, true, true, false, false, true};
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}'; }
