@@ -368,6 +368,10 @@ CREATE TABLE T_Vacas (
 );
 CREATE INDEX IX_T_Vacas_Ganadero ON T_Vacas (Id_Ganadero);
 CREATE INDEX IX_T_Vacas_Crotal ON T_Vacas (Crotal);
+-- The cow search reads its columns from this index, farm by farm and by
+-- name, so its first rows and its filters need no pass over the whole table.
+CREATE INDEX IX_T_Vacas_Selector ON T_Vacas (Id_Ganadero, Nombre, RegGenealogico, RegSaneam, Crotal, CrotalANT,
+                                             NombreC, FechaDesecho);
 
 -- The four quarters of a cow (marcado 1 = lost).
 CREATE TABLE T_Mamitis (

@@ -31,4 +31,6 @@ constexpr long kErrorAccesoClave = 3120;
 constexpr long kOrigenNoCreado = 60010;
 constexpr long kErrorInterno = 60000;
 constexpr long kFormatoNoValido = 60020;
+constexpr long kFiltroNoValido = 60030;    // a search filter that is no condition
+constexpr long kBusquedaNoValida = 60031;  // a search the record selector cannot make
 }  // namespace errores

@@ -65,7 +65,13 @@ void repararBaseDatos(db::Database& base) {
     sql("DELETE FROM T_Servicios WHERE N_Parto IS NULL");
     sql("UPDATE T_Cubriciones SET EnfReprod = 0 WHERE EnfReprod IS NULL");
     sql("UPDATE T_Cubriciones SET Enfermendad = 0 WHERE Enfermendad IS NULL");
-    sql("UPDATE T_Cubriciones SET DescCausaPPal = 0 WHERE DescCausaPPal IS NULL");
+    // An empty principal cause becomes 0; on a text column the '0' repair
+    // below turns it back into Null, so there it is left as it is instead of
+    // being written twice over every cycle.
+    paso([&] {
+        if (!columnaDeTexto(base, QStringLiteral("T_Cubriciones"), QStringLiteral("DescCausaPpal")))
+            base.exec(QStringLiteral("UPDATE T_Cubriciones SET DescCausaPpal = 0 WHERE DescCausaPpal IS NULL"));
+    });
     sql("DELETE FROM T_Partos WHERE N_Parto = 0");
     paso([&] { renombrarDesconocida(base); });
     for (const char* columna : {"DescEnfReprod", "DescEnfermedad", "Txt_Otra_Causa", "DescCausaPpal"})

@@ -76,6 +76,21 @@ TEST_F(BaseTemporal, CursorRecorreYCuentaSinRecorrer) {
     EXPECT_TRUE(db.scalar("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 5").isNull());
 }
 
+// A statement keeps the texts bound to it for as long as it needs them:
+// reused with new texts, and read after the values given to it are gone.
+TEST_F(BaseTemporal, TextosEnlazadosVivenMientrasLaSentencia) {
+    auto insertar = db.prepare("INSERT INTO T_Vacas (Id_Vaca, Nombre, Crotal) VALUES (?, ?, ?)");
+    for (int i = 1; i <= 3; ++i)
+        insertar.run({i, QString("Vaca %1").arg(i), QString("ÑANDÚ-%1").arg(i).repeated(i)});
+    auto cursor = [&] {
+        const QString buscado = QString("ñandú-2").repeated(2);  // gone before the rows are read
+        return db.query("SELECT Nombre FROM T_Vacas WHERE Crotal = ? OR Nombre = ?", {buscado, QString("Vaca 3")});
+    }();
+    QStringList nombres;
+    for (const auto& r : cursor) nombres << r.text(0);
+    EXPECT_EQ(nombres, (QStringList{"Vaca 2", "Vaca 3"}));
+}
+
 TEST_F(BaseTemporal, ErroresDeLaBaseLlevanNumeroYTexto) {
     db.insert("T_Vacas", {{"Id_Vaca", 1}});
     try {
@@ -149,4 +164,33 @@ TEST_F(BaseTemporal, CopiaCompletaConLaBaseAbierta) {
     EXPECT_EQ(otra.scalar("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 7").toText(), "Pinta");
     EXPECT_TRUE(otra.hasColumn("T_Vacas", "AñoNat"));
     EXPECT_FALSE(otra.hasColumn("T_Vacas", "AÑONAT_X"));
+}
+
+// LIKE folds case for every letter, keeps its wildcards and honours ESCAPE,
+// both through SQL and as a plain function.
+TEST_F(BaseTemporal, ComoSinMayusculasTambienFueraDeAscii) {
+    struct Caso { const char* texto; const char* patron; bool coincide; };
+    const Caso casos[] = {
+        {"Ñandú", "ñAN%", true},     {"ÑANDÚ", "%dú", true},       {"Ñandú", "%du", false},  // accents count
+        {"G-Culón", "g-cul_n", true}, {"G-Culón", "G-CUL__N", false}, {"abc", "a%c", true},
+        {"abc", "%", true},           {"", "%", true},               {"", "_", false},
+        {"aXbXc", "%x%x%c", true},    {"mississippi", "%sip%", true}, {"mississippi", "%sipx%", false},
+        {"50%", "50\\%", true},        {"500", "50\\%", false},        {"a_b", "a\\_b", true},
+        {"axb", "a\\_b", false},       {"a\\b", "a\\\\b", true},       {"abc", "abc\\", false},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " LIKE " + c.patron);
+        const QString texto = QString::fromUtf8(c.texto), patron = QString::fromUtf8(c.patron);
+        EXPECT_EQ(db::comoSinMayusculas(texto, patron, QLatin1Char('\\')), c.coincide);
+        db.insert("T_Vacas", {{"Id_Vaca", ++id}, {"Nombre", texto}});
+        EXPECT_EQ(db.count("SELECT * FROM T_Vacas WHERE Id_Vaca = ? AND Nombre LIKE ? ESCAPE '\\'", {id, patron}),
+                  c.coincide ? 1 : 0);
+    }
+    // Without ESCAPE a backslash is an ordinary letter; Null gives Null.
+    EXPECT_EQ(db.scalar("SELECT 'a\\b' LIKE 'A\\B'").toInt(), 1);
+    EXPECT_TRUE(db.scalar("SELECT NULL LIKE 'a'").isNull());
+    EXPECT_TRUE(db.scalar("SELECT 'a' LIKE NULL").isNull());
+    EXPECT_EQ(db.scalar("SELECT 12345 LIKE '%45'").toInt(), 1);
+    EXPECT_THROW(db.scalar("SELECT 'a' LIKE 'a' ESCAPE 'xy'"), ErrorApp);
 }

@@ -84,6 +84,8 @@ TEST(FiltrosDeTeclas, TextoEscritoOPegado) {
         {FiltroTexto::Decimal, "12,5", true},     {FiltroTexto::Decimal, "12,5,1", false},
         {FiltroTexto::Decimal, "-12,5", false},   {FiltroTexto::DecimalConSigno, "-12,5", true},
         {FiltroTexto::DecimalConSigno, "1-2", false}, {FiltroTexto::Digitos, "٣", false},
+        {FiltroTexto::Comparacion, "<>25", true},  {FiltroTexto::Comparacion, "<'1'", false},
+        {FiltroTexto::Comparacion, ">=1,5", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 
 #include "EscritorBases.h"
+#include "generador/Generador.h"
 #include "shell/Modulo.h"
 #include "ui/Formularios.h"
 
@@ -19,9 +20,13 @@ CarpetaPrueba::CarpetaPrueba(Contenido contenido) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes_.path());
     reiniciarModulo();
     modulo().CarpetaAplicacion = dir_.path();
-    if (contenido == Contenido::Bases) {
+    if (contenido != Contenido::Vacia) {
         escritor::crearBasesAplicacion(carpetaEsquema(), ruta(QStringLiteral("Base de Datos")));
         QDir().mkpath(ruta(QStringLiteral("Informes")));
+    }
+    if (contenido == Contenido::Ejemplo) {
+        db::Database colectiva = db::Database::open(ruta(QStringLiteral("Base de Datos/BD_VacunoC.mdb")));
+        generador::generar(colectiva, {*generador::perfil(QStringLiteral("small")), 1, 2024});
     }
 }
 

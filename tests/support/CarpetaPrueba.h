@@ -9,7 +9,10 @@
 // values pointed at it. Messages are answered by a script.
 class CarpetaPrueba {
 public:
-    enum class Contenido { Vacia, Bases };
+    // Vacia: an empty folder; Bases: fresh database files; Ejemplo: the same,
+    // with the collective database holding the small sample association
+    // (seed 1, reference years 2019 to 2024).
+    enum class Contenido { Vacia, Bases, Ejemplo };
     explicit CarpetaPrueba(Contenido contenido = Contenido::Bases);
     ~CarpetaPrueba();
 

@@ -20,13 +20,18 @@ Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
         }
 }
 
-Statement::Statement(Statement&& o) noexcept : handle_(o.handle_), stmt_(o.stmt_) { o.stmt_ = nullptr; }
+Statement::Statement(Statement&& o) noexcept
+    : handle_(o.handle_), stmt_(o.stmt_), textos_(std::move(o.textos_)), textosPrevios_(std::move(o.textosPrevios_)) {
+    o.stmt_ = nullptr;
+}
 
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
         if (stmt_) sqlite3_finalize(stmt_);
         handle_ = o.handle_;
         stmt_ = o.stmt_;
+        textos_ = std::move(o.textos_);
+        textosPrevios_ = std::move(o.textosPrevios_);
         o.stmt_ = nullptr;
     }
     return *this;
@@ -40,21 +45,28 @@ void Statement::fail(int rc) const { throw errorFromHandle(handle_, rc); }
 
 void Statement::bind(const Params& params) {
     sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (expected != static_cast<int>(params.size()))
         throw ErrorApp(SQLITE_RANGE, QStringLiteral("La sentencia espera %1 valores y recibe %2")
                                          .arg(expected).arg(params.size()));
+    // Every parameter is bound again, so nothing needs clearing. Texts are
+    // bound without a copy: their UTF-8 stays here until the bind after next
+    // (the previous bind's texts are still bound until replaced below).
+    std::swap(textos_, textosPrevios_);
+    textos_.clear();
     for (int i = 0; i < expected; ++i) {
         const auto& s = params[static_cast<size_t>(i)].storage();
         int rc = SQLITE_OK;
         if (auto v = std::get_if<std::int64_t>(&s)) rc = sqlite3_bind_int64(stmt_, i + 1, *v);
         else if (auto d = std::get_if<double>(&s)) rc = sqlite3_bind_double(stmt_, i + 1, *d);
         else if (auto t = std::get_if<QString>(&s)) {
-            const QByteArray u = t->toUtf8();
-            rc = sqlite3_bind_text(stmt_, i + 1, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            const QByteArray& u = textos_.emplace_back(t->toUtf8());
+            rc = sqlite3_bind_text(stmt_, i + 1, u.constData(), static_cast<int>(u.size()), SQLITE_STATIC);
         } else rc = sqlite3_bind_null(stmt_, i + 1);
-        if (rc != SQLITE_OK) fail(rc);
+        if (rc != SQLITE_OK) {
+            sqlite3_clear_bindings(stmt_);
+            fail(rc);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "db/Row.h"
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +37,7 @@ private:
     void fail(int rc) const;
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<QByteArray> textos_, textosPrevios_;  // bound texts (see bind)
 };
 
 // A forward-only reader positioned on its first row: eof(), next(), fields.

@@ -34,6 +34,10 @@ Database& Database::operator=(Database&& o) noexcept {
 }
 
 Database Database::openWith(const QString& path, int flags) {
+    // Before the library starts: no memory statistics, which would take a
+    // lock shared by every connection on each allocation.
+    static const bool configurado = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configurado;
     sqlite3* h = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &h, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

@@ -11,6 +11,7 @@ enum class FiltroTexto {
     Fecha,            // digits and "/"
     Decimal,          // digits and one comma (a point typed becomes a comma)
     DecimalConSigno,  // as Decimal, with a leading "-"
+    Comparacion,      // digits and the comparison signs < > = (number filters)
 };
 
 // True when the whole text is acceptable for the filter.
