@@ -153,43 +153,6 @@ void borrarLineasSinToro(const std::set<std::int64_t>& codigos) {
     tx.commit();
 }
 
-namespace {
-// A farm code written into a statement: only a whole number is.
-std::optional<qlonglong> codigoGranja(const QString& ganadero) {
-    bool ok = false;
-    const qlonglong g = ganadero.trimmed().toLongLong(&ok);
-    return ok ? std::optional(g) : std::nullopt;
-}
-}  // namespace
-
-QString consultaToros(const QString& ganadero) {
-    QString sql = QStringLiteral(
-        "SELECT T_Sementales.Id_Ganadero, T_Ganaderos.Apellidos, T_Ganaderos.Nombre, T_Ganaderos.Apodo,"
-        " T_Sementales.Id_Semental, T_Sementales.RegGenealogico, T_Sementales.RegSaneam,"
-        " T_Sementales.Nombre AS Semental, T_Sementales.Crotal, T_Sementales.NombreC, T_Sementales.FechaBaja"
-        " FROM T_Sementales, T_Ganaderos WHERE T_Sementales.Id_Ganadero = T_Ganaderos.Id_Ganadero");
-    if (const auto g = codigoGranja(ganadero)) sql += QStringLiteral(" AND T_Sementales.Id_Ganadero = %1").arg(*g);
-    return sql + QStringLiteral(" ORDER BY T_Ganaderos.Apodo COLLATE ESP, T_Sementales.NombreC COLLATE ESP");
-}
-
-QString consultaVacas(const QString& ganadero) {
-    QString sql = QStringLiteral(
-        "SELECT T_Vacas.Id_Ganadero, T_Ganaderos.Apellidos, T_Ganaderos.Nombre, T_Ganaderos.Apodo, T_Vacas.Id_Vaca,"
-        " T_Vacas.RegGenealogico, T_Vacas.RegSaneam, T_Vacas.Nombre AS Vaca, T_Vacas.Crotal, T_Vacas.CrotalANT,"
-        " T_Vacas.NombreC, T_Vacas.FechaDesecho FROM T_Vacas, T_Ganaderos WHERE T_Vacas.Id_Ganadero = T_Ganaderos.Id_Ganadero");
-    if (const auto g = codigoGranja(ganadero)) sql += QStringLiteral(" AND T_Vacas.Id_Ganadero = %1").arg(*g);
-    return sql + QStringLiteral(" ORDER BY T_Ganaderos.Apodo COLLATE ESP, T_Vacas.Nombre COLLATE ESP");
-}
-
-QString consultaCatalogo() {
-    return QStringLiteral(
-        "SELECT T_Sementales.Id_Ganadero, T_Sementales.NombreC, T_Sementales.RegGenealogico, T_Sementales.FechaNac,"
-        " T_Sementales.NombrePadre, T_Sementales.NombreMadre, T_Sementales.Calificacion, T_Sementales.MG_PN,"
-        " T_Sementales.FiabPN, T_Sementales.MG_PD, T_Sementales.FiabPD, T_Sementales.MG_GD, T_Sementales.FiabGD,"
-        " T_Sementales.MG_DP, T_Sementales.FiabDP, T_Sementales.Id_Semental From T_Sementales"
-        " ORDER BY T_Sementales.Id_Ganadero, T_Sementales.NombreC COLLATE ESP");
-}
-
 void guardarNota(double codigo, const QString& nota) {
     Conexion().exec(QStringLiteral("UPDATE T_Sementales SET ObsPatologia = ? WHERE Id_Semental = ?"),
                     {nota.isEmpty() ? db::Value(db::null) : db::Value(nota), codigo});

@@ -65,13 +65,6 @@ void borrar(double codigo);
 // while adding a bull that was never saved).
 void borrarLineasSinToro(const std::set<std::int64_t>& codigos);
 
-// The statements the searches hand to the record selector. The bull and the
-// cow lists hold those of the farm `ganadero` when it is a farm code, else
-// those of every farm; the catalogue holds every bull with its merits.
-QString consultaToros(const QString& ganadero);
-QString consultaVacas(const QString& ganadero);
-QString consultaCatalogo();
-
 // The pathology note alone, for one bull; an empty note is Null.
 void guardarNota(double codigo, const QString& nota);
 QString nota(double codigo);

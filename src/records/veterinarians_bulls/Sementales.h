@@ -92,5 +92,12 @@ private:
     void GuardarObsPatologia();
     void CancelarObsPatologia();
 
+    std::optional<std::int64_t> granjaMostrada() const;
+    bool elegirEnSelector(int tipo, const QString& texto = {}, std::optional<std::int64_t> granja = {});
+    void BuscarToro(int tipo, std::optional<std::int64_t> granja);
+    void BuscarGanadero();
+    void BuscarPadre();
+    void BuscarMadre();
+
     std::set<std::int64_t> lineasSinToro_;  // codes given lines while adding
 };

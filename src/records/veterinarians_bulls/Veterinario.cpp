@@ -114,14 +114,6 @@ std::optional<Textos> cargar(double codigo) {
     return t;
 }
 
-QString consultaBusqueda() {
-    return QStringLiteral(
-        "SELECT T_Veterinarios.Id_Veterinario, T_Veterinarios.NombreVet, T_Veterinarios.ApellidosVet,"
-        " T_Direcciones.Localidad FROM T_Veterinarios LEFT JOIN T_Direcciones"
-        " ON (T_Veterinarios.Id_Veterinario = T_Direcciones.Id_GV) AND (T_Veterinarios.Id_Direccion = T_Direcciones.Id_Direccion)"
-        " ORDER BY T_Direcciones.Localidad COLLATE ESP");
-}
-
 void borrar(double codigo) {
     Conexion().exec(QStringLiteral("DELETE FROM T_Veterinarios WHERE Id_Veterinario = ?"), {codigo});
 }

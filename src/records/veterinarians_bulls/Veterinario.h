@@ -43,10 +43,6 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo);
 // The stored texts of a veterinarian and its address; nothing when no row has the code.
 std::optional<Textos> cargar(double codigo);
 
-// The list of the veterinarian search: code, name, surnames and locality
-// (empty for a veterinarian without address), ordered by locality.
-QString consultaBusqueda();
-
 // Deletes the veterinarian's row; its address row and the farmers that name
 // it stay.
 void borrar(double codigo);

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "records/veterinarians_bulls/EscribirEleccion.h"
 #include "records/veterinarians_bulls/Veterinario.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
@@ -11,6 +12,7 @@
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/SeleccionarTexto.h"
+#include "shell/selector/MostrarSelector.h"
 #include "ui/MessageService.h"
 
 #include <QGridLayout>
@@ -196,4 +198,9 @@ void Veterinarios::Eliminar() {
     ficha->ClaveActual = 0;
 }
 
-void Veterinarios::Buscar() {}
+void Veterinarios::Buscar() {
+    const auto eleccion = MostrarSelector(SEL_VETERINARIOS);
+    if (!eleccion) return;  // Esc or closed: nothing chosen
+    escribirEleccion(*eleccion, QStringLiteral("CT_Estandar"), CT_Estandar);
+    if (const auto clave = conv::aNumero(CT_Estandar[kCajaCodigo]->text())) CargarVeterinario(*clave);
+}

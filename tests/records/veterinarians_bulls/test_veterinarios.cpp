@@ -1,4 +1,5 @@
 #include "CarpetaPrueba.h"
+#include "RespuestaSelector.h"
 #include "Clock.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "records/veterinarians_bulls/Veterinario.h"
@@ -7,6 +8,7 @@
 #include "shell/Modulo.h"
 #include "shell/familias/EstadoFicha.h"
 #include "shell/familias/Ficha.h"
+#include "shell/familias/IconoBusDato.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -298,4 +300,37 @@ TEST_F(VeterinariosPrueba, MenuYBotonAbrenLasVentanas) {
     ui::usarEjecutorModal({});
     comandos::olvidarTodos();
     EXPECT_EQ(abiertas, (QStringList{" Veterinarios", " Toros"}));
+}
+
+TEST_F(VeterinariosPrueba, BusquedaDeVeterinarios) {
+    Veterinarios& w = abrir();
+    anadir(w, "Pablo", "pablo", "Tineo");
+    anadir(w, "Rosa", "rosa");
+    {
+        RespuestaSelector r(0, "2");
+        QTest::mouseClick(w.Icono, Qt::LeftButton);
+        EXPECT_EQ(r.titulo, " Selector de Veterinarios");
+        EXPECT_EQ(r.valores.size(), 3);  // every veterinarian, without address too
+    }
+    EXPECT_EQ(w.CT_Estandar[2]->text(), "Pablo");
+    EXPECT_EQ(w.ficha->ClaveActual, 2);
+
+    // Esc leaves the window as it was.
+    {
+        RespuestaSelector r(0, "");
+        QTest::mouseClick(w.Icono, Qt::LeftButton);
+        EXPECT_EQ(r.veces, 1);
+    }
+    EXPECT_EQ(w.CT_Estandar[2]->text(), "Pablo");
+    EXPECT_EQ(botones(w), kMostrado);
+
+    // A pick during an add shows the veterinarian chosen in place of what was typed.
+    w.B_Anadir->click();
+    w.CT_Estandar[2]->setText("A medias");
+    {
+        RespuestaSelector r(0, "3");
+        QTest::mouseClick(w.Icono, Qt::LeftButton);
+    }
+    EXPECT_EQ(w.CT_Estandar[2]->text(), "Rosa");
+    EXPECT_EQ(botones(w), kMostrado);
 }
