@@ -252,8 +252,8 @@ QWidget* Sementales::crearSanidad() {
         Cb_IBN[k] = GridPatologiaR->lista(semental::kPrimeraColumnaFechas + k);
     }
     auto* l = new QVBoxLayout(marco);
-    l->addWidget(GridPatologia);
-    l->addWidget(GridPatologiaR);
+    l->addWidget(GridPatologia, 1);
+    l->addWidget(GridPatologiaR, 1);
     return marco;
 }
 
