@@ -6,10 +6,12 @@
 #include "records/veterinarians_bulls/Veterinarios.h"
 #include "shell/Comandos.h"
 #include "shell/Modulo.h"
+#include "shell/Principal.h"
 #include "shell/familias/EstadoFicha.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -295,11 +297,15 @@ TEST_F(VeterinariosPrueba, MenuYBotonAbrenLasVentanas) {
         abiertas << w.windowTitle();
         return 0;
     });
-    EXPECT_TRUE(comandos::ejecutar(comandos::kVeterinarios));
-    EXPECT_TRUE(comandos::ejecutar(comandos::kSementales));
+    Principal& p = ui::formulario<Principal>();
+    p.menu("Mnu_Veterinarios")->trigger();
+    p.boton(3)->trigger();
+    p.menu("Mnu_Sementales")->trigger();
+    p.boton(8)->trigger();
     ui::usarEjecutorModal({});
     comandos::olvidarTodos();
-    EXPECT_EQ(abiertas, (QStringList{" Veterinarios", " Toros"}));
+    EXPECT_EQ(abiertas, (QStringList{" Veterinarios", " Veterinarios", " Toros", " Toros"}));
+    EXPECT_EQ(p.menu("Mnu_Sementales")->shortcut(), QKeySequence(Qt::Key_F8));
 }
 
 TEST_F(VeterinariosPrueba, BusquedaDeVeterinarios) {
