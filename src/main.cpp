@@ -1,3 +1,4 @@
+#include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
 #include "shell/Arranque.h"
 #include "shell/Modulo.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
     informes::registrarComandos();
+    veterinarios_toros::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
     return app.exec();

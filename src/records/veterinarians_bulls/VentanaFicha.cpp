@@ -1,0 +1,28 @@
+#include "records/veterinarians_bulls/VentanaFicha.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+constexpr int kTwipsPorPixel = 15;
+}
+
+VentanaFicha::VentanaFicha() { move(0, 950 / kTwipsPorPixel); }
+
+void VentanaFicha::done(int resultado) {
+    QDialog::done(resultado);
+    ui::descargar(*this);
+}
+
+void VentanaFicha::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
+}
+
+QPushButton* VentanaFicha::botonFicha(const QString& nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    b->setFixedSize(1575 / kTwipsPorPixel, 500 / kTwipsPorPixel);
+    return b;
+}

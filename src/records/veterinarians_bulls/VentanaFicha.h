@@ -1,0 +1,21 @@
+#pragma once
+#include "ui/Formularios.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+// A record window that the main window shows modally. It stands at the left
+// edge, 950 twips from the top; Enter and Esc are left to its boxes (no
+// default button, Esc does not close it); and however it is closed it is
+// unloaded, so that each opening starts with no record.
+class VentanaFicha : public QDialog, public ui::Ventana {
+public:
+    VentanaFicha();
+    void done(int resultado) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    // A command button that Enter in a box never presses.
+    QPushButton* botonFicha(const QString& nombre, const QString& texto);
+};

@@ -1,0 +1,121 @@
+#include "records/veterinarians_bulls/Veterinario.h"
+
+#include "Convert.h"
+#include "shell/Modulo.h"
+#include "shell/UtilidadesDatos.h"
+
+#include <algorithm>
+
+namespace veterinario {
+
+namespace {
+
+const QStringList kColumnasVeterinario{QStringLiteral("DNI"), QStringLiteral("NombreVet"),
+                                       QStringLiteral("ApellidosVet"), QStringLiteral("Concejo")};
+
+db::Value textoONull(const QString& texto) { return texto.isEmpty() ? db::Value(db::null) : db::Value(texto); }
+
+// Characters no file name may hold on any of the systems the files travel to.
+bool caracterProhibido(QChar c) {
+    return c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
+}  // namespace
+
+const QStringList& columnasDireccion() {
+    static const QStringList columnas{
+        QStringLiteral("Direccion"), QStringLiteral("Complemento"), QStringLiteral("Codigo_Postal"),
+        QStringLiteral("Localidad"), QStringLiteral("Provincia"),   QStringLiteral("TelefonoP"),
+        QStringLiteral("TelefonoM"), QStringLiteral("FAX"),         QStringLiteral("Email")};
+    return columnas;
+}
+
+bool limiteAlcanzado(const QString& usuarioSesion) {
+    if (!usuarioSesion.isEmpty()) return false;
+    return Conexion().count(QStringLiteral("SELECT Id_Veterinario FROM T_Veterinarios")) >= 2;
+}
+
+QString problemaUsuario(const QString& usuario) {
+    const bool prohibido = std::any_of(usuario.begin(), usuario.end(), caracterProhibido);
+    if (!prohibido && !usuario.contains(QStringLiteral("..")) && usuario.trimmed() != QStringLiteral("."))
+        return {};
+    return QStringLiteral("El Usuario: ") + usuario +
+           QStringLiteral(" no es válido. Da nombre a su fichero de intercambio y no puede contener \"..\" "
+                          "ni ninguno de estos caracteres: / \\ : * ? \" < > |");
+}
+
+double codigoPropuesto() {
+    return DameSiguienteId(QStringLiteral("SELECT Id_Veterinario FROM T_Veterinarios ORDER BY Id_Veterinario"), 0);
+}
+
+bool tieneDireccion(const Textos& t) {
+    for (const QString& c : columnasDireccion())
+        if (c != QStringLiteral("FAX") && !t.value(c).isEmpty()) return true;
+    return false;
+}
+
+Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
+    db::Database& base = Conexion();
+    auto tx = base.transaction();
+    const auto fila =
+        base.queryRow(QStringLiteral("SELECT Id_Direccion FROM T_Veterinarios WHERE Id_Veterinario = ?"), {codigo});
+    if (nuevo && fila) return Guardado::CodigoExistente;
+
+    db::Fields campos;
+    for (const QString& c : kColumnasVeterinario) campos.emplace_back(c, textoONull(t.value(c)));
+    if (const QString fecha = conv::fechaAIso(t.value(QStringLiteral("FechaAlta"))); !fecha.isEmpty())
+        campos.emplace_back(QStringLiteral("FechaAlta"), fecha);
+    campos.emplace_back(QStringLiteral("Usuario"), t.value(QStringLiteral("Usuario")));
+
+    std::int64_t direccion = 0;
+    if (tieneDireccion(t)) {
+        direccion = fila ? fila->integer(0) : 0;
+        if (direccion == 0)
+            direccion = static_cast<std::int64_t>(
+                DameSiguienteId(QStringLiteral("SELECT Id_Direccion FROM T_Direcciones ORDER BY Id_Direccion"), 0));
+        campos.emplace_back(QStringLiteral("Id_Direccion"), direccion);
+    }
+    if (fila) {
+        base.update(QStringLiteral("T_Veterinarios"), campos, {{QStringLiteral("Id_Veterinario"), codigo}});
+    } else {
+        campos.insert(campos.begin(), {QStringLiteral("Id_Veterinario"), codigo});
+        base.insert(QStringLiteral("T_Veterinarios"), campos);
+    }
+
+    if (direccion != 0) {
+        db::Fields dir;
+        for (const QString& c : columnasDireccion()) dir.emplace_back(c, textoONull(t.value(c)));
+        const db::Fields clave{{QStringLiteral("Id_Direccion"), direccion}, {QStringLiteral("Id_GV"), codigo}};
+        if (base.update(QStringLiteral("T_Direcciones"), dir, clave) == 0) {
+            dir.insert(dir.begin(), clave.begin(), clave.end());
+            base.insert(QStringLiteral("T_Direcciones"), dir);
+        }
+    }
+    tx.commit();
+    return Guardado::Hecho;
+}
+
+std::optional<Textos> cargar(double codigo) {
+    db::Database& base = Conexion();
+    const auto fila = base.queryRow(QStringLiteral("SELECT * FROM T_Veterinarios WHERE Id_Veterinario = ?"), {codigo});
+    if (!fila) return std::nullopt;
+    Textos t;
+    t[QStringLiteral("Id_Veterinario")] = fila->text(QStringLiteral("Id_Veterinario"));
+    for (const QString& c : kColumnasVeterinario) t[c] = fila->text(c);
+    t[QStringLiteral("FechaAlta")] = conv::isoAFecha(fila->text(QStringLiteral("FechaAlta")));
+    t[QStringLiteral("Usuario")] = fila->text(QStringLiteral("Usuario"));
+    const std::int64_t direccion = fila->integer(QStringLiteral("Id_Direccion"));
+    if (direccion > 0) {
+        const auto dir = base.queryRow(QStringLiteral("SELECT * FROM T_Direcciones WHERE Id_Direccion = ? AND Id_GV = ?"),
+                                       {direccion, codigo});
+        if (dir)
+            for (const QString& c : columnasDireccion()) t[c] = dir->text(c);
+    }
+    return t;
+}
+
+void borrar(double codigo) {
+    Conexion().exec(QStringLiteral("DELETE FROM T_Veterinarios WHERE Id_Veterinario = ?"), {codigo});
+}
+
+}  // namespace veterinario
