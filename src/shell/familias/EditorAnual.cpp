@@ -391,8 +391,12 @@ bool EditorAnual::Confirmar() {
         if (!abierta_) return;
         if (m_.columnaClave < 0 && hayFilaVacia()) return;
         const QString clave = m_.columnaClave >= 0 ? textoEntrada(m_.columnaClave) : QString();
-        if (m_.claveVacia && clave.trimmed().isEmpty()) {
-            ui::mensajes().mostrar({m_.claveVacia->con(clave), m_.claveVacia->titulo, m_.claveVacia->icono});
+        // A line without its key would be skipped by the save and its values
+        // lost: it is refused, with the member's text or a plain one.
+        if (m_.columnaClave >= 0 && clave.trimmed().isEmpty() && (m_.claveVacia || !hayFilaVacia())) {
+            static const AvisoAnual sinClave{QStringLiteral("Debe indicar el año de la línea."), QStringLiteral("Atención")};
+            const AvisoAnual& aviso = m_.claveVacia ? *m_.claveVacia : sinClave;
+            ui::mensajes().mostrar({aviso.con(clave), aviso.titulo, aviso.icono});
             return;
         }
         // One line per key: neither a new line nor an edited one may take the key of another line.

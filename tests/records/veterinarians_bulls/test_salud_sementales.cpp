@@ -196,3 +196,21 @@ TEST_F(SementalesPrueba, NotaDePatologia) {
     w.B_GuardarPato->click();
     EXPECT_TRUE(Conexion().scalar("SELECT ObsPatologia FROM T_Sementales WHERE Id_Semental = 57001").isNull());
 }
+
+TEST_F(SementalesPrueba, UnaLineaSinAnioNoSePierde) {
+    Conexion().insert("T_PatologiaSem", {{"Id_Animal", 57001}, {"ANatural", 2004}, {"IBRsp", "Negativa"}});
+    Sementales& w = abrirToro("57001");
+    EditorAnual& s = *w.GridPatologia;
+    // Results typed without a year: refused, and the row stays open with what was typed.
+    nuevaLinea(s, "", {"3", "Positiva"});
+    ASSERT_FALSE(c.mensajes.vistos.empty());
+    EXPECT_EQ(c.mensajes.ultimo().texto, "Debe indicar el año de la línea.");
+    EXPECT_EQ(s.FilaEdicion, 0);
+    EXPECT_TRUE(s.caja(1)->isEnabled());
+    // A stored line whose year is cleared is not deleted behind the user's back.
+    QTest::keyClick(s.caja(1), Qt::Key_Escape);
+    ASSERT_TRUE(s.AbrirLinea(1));
+    s.caja(1)->clear();
+    QTest::keyClick(s.caja(1), Qt::Key_Return);
+    EXPECT_EQ(lineas("T_PatologiaSem", 57001), QStringList{"2004||Negativa|||||"});
+}
