@@ -242,6 +242,7 @@ db::Params EditorAnual::valoresDueno() const {
 
 void EditorAnual::leer() {
     Iniciar();
+    leida_ = false;  // until every stored line is in the grid
     db::Params dueno = valoresDueno();
     dueno.resize(static_cast<size_t>(m_.dueno.size()));
     QStringList campos;
@@ -262,6 +263,7 @@ void EditorAnual::leer() {
             ponerCelda(linea, columnas[i], textoCelda(m_.columnas[columnas[i]].valor, r.value(static_cast<int>(i))));
         ++linea;
     }
+    leida_ = true;
 }
 
 bool EditorAnual::Cargar() {
@@ -284,6 +286,11 @@ void EditorAnual::restaurar() {
 }
 
 void EditorAnual::Guardar() {
+    // The save replaces the owner's rows with the grid: never with a grid
+    // whose stored lines could not be read.
+    if (!leida_)
+        throw ErrorApp(errores::kErrorInterno,
+                       QStringLiteral("No se han podido leer las líneas guardadas; vuelva a cargar el registro"));
     const db::Params valores = valoresDueno();
     const db::Params dueno(valores.begin(), valores.begin() + m_.dueno.size());
     db::Database& base = Conexion();

@@ -145,4 +145,5 @@ private:
     MiembroAnual m_;
     std::vector<QWidget*> entradas_;
     bool abierta_ = false;
+    bool leida_ = true;  // false while (or after) reading the stored lines failed
 };

@@ -214,3 +214,17 @@ TEST_F(SementalesPrueba, UnaLineaSinAnioNoSePierde) {
     QTest::keyClick(s.caja(1), Qt::Key_Return);
     EXPECT_EQ(lineas("T_PatologiaSem", 57001), QStringList{"2004||Negativa|||||"});
 }
+
+TEST_F(SementalesPrueba, UnaRejillaQueNoSePudoLeerNoBorraLoGuardado) {
+    for (int anio : {2003, 2004}) Conexion().insert("T_PatologiaSem", {{"Id_Animal", 57001}, {"ANatural", anio}});
+    Sementales& w = abrirToro("57001");
+    const QStringList antes = lineas("T_PatologiaSem", 57001);
+    Conexion().exec("ALTER TABLE T_PatologiaSem RENAME TO T_Apartada");
+    w.GridPatologia->Cargar();  // the read fails: the grid is left empty
+    Conexion().exec("ALTER TABLE T_Apartada RENAME TO T_PatologiaSem");
+    const auto vistos = c.mensajes.vistos.size();
+    nuevaLinea(*w.GridPatologia, "2005");
+    ASSERT_GT(c.mensajes.vistos.size(), vistos);
+    EXPECT_EQ(c.mensajes.ultimo().titulo, "Atención...");
+    EXPECT_EQ(lineas("T_PatologiaSem", 57001), antes);
+}
