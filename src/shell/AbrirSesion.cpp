@@ -52,7 +52,7 @@ AbrirSesion::AbrirSesion() {
     rejilla->addWidget(B_Aceptar[0], 2, 1);
     rejilla->addWidget(B_Aceptar[1], 2, 2);
     rejilla->addWidget(IDF_Cancelar, 3, 2);
-    connect(B_Aceptar[1], &QPushButton::clicked, this, [this] { AbrirBaseDatos(1); });
+    connect(B_Aceptar[1], &QPushButton::clicked, this, [this] { ui::atrapar([this] { AbrirBaseDatos(1); }); });
     connect(IDF_Cancelar, &QPushButton::clicked, this, [] { programa::terminar(); });
     setTabOrder(Text1[0], Text1[1]);
     resize(420, 200);

@@ -194,3 +194,18 @@ TEST_F(BaseTemporal, ComoSinMayusculasTambienFueraDeAscii) {
     EXPECT_EQ(db.scalar("SELECT 12345 LIKE '%45'").toInt(), 1);
     EXPECT_THROW(db.scalar("SELECT 'a' LIKE 'a' ESCAPE 'xy'"), ErrorApp);
 }
+
+TEST_F(BaseTemporal, UnaLecturaQueFallaAMitadTerminaYNoEmpiezaOtraVez) {
+    auto c = db.query("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5) "
+                      "SELECT CASE WHEN x = 3 THEN abs(-9223372036854775807 - 1) ELSE x END FROM n");
+    std::vector<std::int64_t> leidos;
+    try {
+        for (; !c.eof(); c.next()) leidos.push_back(c.integer(0));
+        FAIL() << "the third row must fail";
+    } catch (const ErrorApp&) {
+    }
+    EXPECT_EQ(leidos, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_TRUE(c.eof());
+    c.next();
+    EXPECT_TRUE(c.eof());
+}

@@ -119,7 +119,9 @@ QString Statement::sql() const { return QString::fromUtf8(sqlite3_sql(stmt_)); }
 Cursor::Cursor(Statement&& st) : st_(std::move(st)) { eof_ = !st_.step(); }
 
 void Cursor::next() {
-    if (!eof_) eof_ = !st_.step();
+    if (eof_) return;
+    eof_ = true;  // a failed step ends the reading instead of starting it again
+    eof_ = !st_.step();
 }
 
 std::vector<Row> Cursor::all() {

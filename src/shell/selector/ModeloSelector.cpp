@@ -105,15 +105,19 @@ bool ModeloSelector::canFetchMore(const QModelIndex& parent) const {
 void ModeloSelector::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent)) return;
     std::vector<std::vector<db::Value>> nuevas;
-    const bool leido = ui::atrapar([&] {
+    try {
         db::Cursor& c = **lector_;
         for (int n = 0; n < kLote && !c.eof(); ++n, c.next()) {
             std::vector<db::Value> valores(static_cast<size_t>(c.columnCount()));
             for (int i = 0; i < c.columnCount(); ++i) valores[static_cast<size_t>(i)] = c.value(i);
             nuevas.push_back(std::move(valores));
         }
-    });
-    if (!leido) lector_ = nullptr;  // the reader failed: keep what was read
+    } catch (const std::exception& e) {
+        // The reader failed: keep what was read, and let go of the reader
+        // before the error box runs its own event loop.
+        lector_ = nullptr;
+        ui::MostrarError(e);
+    }
     if (nuevas.empty()) return;
     const int desde = rowCount();
     beginInsertRows({}, desde, desde + lineasNuevas(nuevas) - 1);
