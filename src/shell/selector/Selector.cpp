@@ -233,7 +233,11 @@ void Selector::plegar(int linea) {
 // per grouping column (a click takes that column out).
 void Selector::mostrarAgrupacion() {
     while (QLayoutItem* item = capasAgrupacion_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();  // the button whose click runs this may still be in its handler
+        }
         delete item;
     }
     if (agrupacion_.empty()) {
