@@ -8,6 +8,7 @@
 #include "shell/Arranque.h"
 #include "shell/Ciclo.h"
 #include "shell/FinPrograma.h"
+#include "shell/familias/SeleccionarTexto.h"
 #include "shell/LimpiezaSesion.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
@@ -42,7 +43,7 @@ AbrirSesion::AbrirSesion() {
         Text1[static_cast<size_t>(i)] = new QLineEdit(this);
         rejilla->addWidget(Text1[static_cast<size_t>(i)], i, 2);
         auto* caja = Text1[static_cast<size_t>(i)];
-        caja->installEventFilter(this);
+        SeleccionarTexto(caja);
     }
     Text1[1]->setEchoMode(QLineEdit::Password);
     B_Aceptar[0] = new QPushButton(QStringLiteral("Control Técnico"), this);
@@ -91,13 +92,6 @@ void AbrirSesion::keyPressEvent(QKeyEvent* e) {
 }
 
 void AbrirSesion::reject() { programa::terminar(); }
-
-// Entering a box selects its whole text.
-bool AbrirSesion::eventFilter(QObject* objeto, QEvent* e) {
-    if (e->type() == QEvent::FocusIn)
-        if (auto* caja = qobject_cast<QLineEdit*>(objeto)) QMetaObject::invokeMethod(caja, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return QDialog::eventFilter(objeto, e);
-}
 
 void AbrirSesion::AbrirBaseDatos(int Indice) {
     if (Indice != 1) return;  // the collective database button is never shown

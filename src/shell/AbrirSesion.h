@@ -30,5 +30,4 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;  // Esc: the program ends
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 };

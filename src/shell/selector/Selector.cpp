@@ -1,6 +1,7 @@
 #include "shell/selector/Selector.h"
 
 #include "shell/Modulo.h"
+#include "shell/familias/SeleccionarTexto.h"
 #include "shell/selector/ModeloSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/KeyFilters.h"
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTableView>
@@ -50,6 +50,7 @@ Selector::Selector() {
         etiqueta->hide();
         caja->hide();
         caja->installEventFilter(this);
+        SeleccionarTexto(caja);
         connect(caja, &QLineEdit::returnPressed, this, &Selector::AplicarFiltro);
         ET_Estandar.push_back(etiqueta);
         CTexto.push_back(caja);
@@ -307,8 +308,6 @@ bool Selector::eventFilter(QObject* objeto, QEvent* evento) {
             else elegir(actual);
             return true;
         }
-    } else if (evento->type() == QEvent::FocusIn) {
-        if (auto* caja = qobject_cast<QLineEdit*>(objeto)) QTimer::singleShot(0, caja, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(objeto, evento);
 }
