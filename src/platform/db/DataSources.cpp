@@ -45,6 +45,5 @@ Database abrirOrigen(const RegistroOrigenes& registro, const QString& nombre, co
     return Database::open(fichero);
 }
 
-Database abrirFichero(const QString& fichero) { return Database::open(fichero); }
 
 }  // namespace db

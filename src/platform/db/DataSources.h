@@ -32,7 +32,5 @@ void usarOrigenes(RegistroOrigenes* registro);  // nullptr: back to the settings
 // A wrong password or an unknown source fails as an access error.
 Database abrirOrigen(const RegistroOrigenes& registro, const QString& nombre, const QString& clave);
 Database abrirOrigen(const QString& nombre, const QString& clave);
-// Opens a database file directly (exchange files, copies).
-Database abrirFichero(const QString& fichero);
 
 }  // namespace db

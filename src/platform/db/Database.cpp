@@ -76,12 +76,6 @@ void Database::close() {
     }
 }
 
-void Database::reopen() {
-    const QString p = path_;
-    close();
-    *this = open(p);
-}
-
 static void requireOpen(sqlite3* h) {
     if (!h) throw ErrorApp(errores::kErrorAcceso, QStringLiteral("La conexión con la base de datos está cerrada"));
 }
@@ -159,8 +153,6 @@ Transaction Database::transaction() { return Transaction(*this); }
 bool Database::inTransaction() const { return handle_ && sqlite3_get_autocommit(handle_) == 0; }
 
 std::int64_t Database::changes() const { return handle_ ? sqlite3_changes64(handle_) : 0; }
-
-std::int64_t Database::lastInsertRowId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
 
 bool Database::hasTable(const QString& table) {
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND name = ?"),

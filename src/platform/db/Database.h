@@ -32,7 +32,6 @@ public:
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
     void close();
-    void reopen();  // the same file again
 
     // One statement with bound parameters.
     void exec(const QString& sql, const Params& params = {});
@@ -52,7 +51,6 @@ public:
     Transaction transaction();
     bool inTransaction() const;
     std::int64_t changes() const;
-    std::int64_t lastInsertRowId() const;
 
     bool hasTable(const QString& table);
     bool hasColumn(const QString& table, const QString& column);

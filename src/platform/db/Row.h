@@ -34,14 +34,6 @@ public:
     std::int64_t integer(const QString& n) const { return value(n).toInt(); }
     double real(int i) const { return self().value(i).toDouble(); }
     double real(const QString& n) const { return value(n).toDouble(); }
-    std::optional<std::int64_t> optInteger(const QString& n) const {
-        Value v = value(n);
-        return v.isNull() ? std::nullopt : std::optional<std::int64_t>(v.toInt());
-    }
-    std::optional<double> optReal(const QString& n) const {
-        Value v = value(n);
-        return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-    }
 
 private:
     const Derived& self() const { return static_cast<const Derived&>(*this); }
