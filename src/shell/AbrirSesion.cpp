@@ -28,7 +28,7 @@
 
 namespace {
 const QString kTituloSesion = QStringLiteral("VALDORA.    (3.09)");
-const QString kBasePersonal = QStringLiteral("Base de Datos/BD_VacunoP.mdb");
+const QString kBasePersonal = arranque::kCarpetaBases + QLatin1Char('/') + arranque::kBasePersonal;
 }  // namespace
 
 AbrirSesion::AbrirSesion() {
@@ -107,7 +107,7 @@ void AbrirSesion::AbrirBaseDatos(int Indice) {
     // against the collective database or a closed connection.
     const QString personal = rutaAplicacion(kBasePersonal);
     try {
-        if (!db::origenes().crearOrigenDatos(arranque::kOrigenVacuno, personal))
+        if (!arranque::CrearOrigenDatos(db::origenes(), arranque::kOrigenVacuno, kBasePersonal))
             throw ErrorApp(errores::kOrigenNoCreado, QStringLiteral("Origen de datos No Creado: ") + arranque::kOrigenVacuno);
         m.area.cerrarTodos();
         m.sesion.Conexion.close();
