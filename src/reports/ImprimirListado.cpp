@@ -1,6 +1,6 @@
 #include "reports/ImprimirListado.h"
 
-#include "reports/MostrarInforme.h"
+#include "shell/informes/MostrarInforme.h"
 #include "shell/Modulo.h"
 #include "ui/MessageService.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ProcesoInforme.h"
+#include "shell/informes/ProcesoInforme.h"
 
 void FilasInforme::agregar(const QString& tabla, const db::Fields& campos) {
     base_.insert(tabla, campos);

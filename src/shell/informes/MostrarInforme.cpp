@@ -1,4 +1,4 @@
-#include "reports/MostrarInforme.h"
+#include "shell/informes/MostrarInforme.h"
 
 #include "shell/Arranque.h"
 #include "shell/Modulo.h"

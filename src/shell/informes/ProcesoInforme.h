@@ -1,6 +1,6 @@
 #pragma once
 #include "db/Database.h"
-#include "reports/MostrarInforme.h"
+#include "shell/informes/MostrarInforme.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "CarpetaPrueba.h"
 #include "report/ErroresInforme.h"
 #include "report/VisorInforme.h"
-#include "reports/ProcesoInforme.h"
+#include "shell/informes/ProcesoInforme.h"
 #include "shell/Modulo.h"
 
 #include "Plantillas.h"
