@@ -1,4 +1,5 @@
 #include "records/cows/ComandosVacas.h"
+#include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
 #include "shell/Arranque.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
     informes::registrarComandos();
     veterinarios_toros::registrarComandos();
+    ganaderos::registrarComandos();
     vacas::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
