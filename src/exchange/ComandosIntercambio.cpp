@@ -1,6 +1,6 @@
 #include "exchange/ComandosIntercambio.h"
 
-//PENDING #include "exchange/EnvioServidor.h"
+#include "exchange/EnvioServidor.h"
 #include "exchange/Exportar.h"
 #include "shell/Comandos.h"
 
@@ -8,8 +8,8 @@ namespace intercambio {
 
 void registrarComandos() {
     comandos::registrar(comandos::kExportar, [] { ui::mostrarNoModal<Exportar>(); });
-    //PENDING comandos::registrar(comandos::kExportarDS, [] { ui::mostrarNoModal<ExportarDS>(); });
-    //PENDING comandos::registrar(comandos::kImportarDS, [] { ui::mostrarNoModal<ImportarDS>(); });
+    comandos::registrar(comandos::kExportarDS, [] { ui::mostrarNoModal<ExportarDS>(); });
+    comandos::registrar(comandos::kImportarDS, [] { ui::mostrarNoModal<ImportarDS>(); });
 }
 
 }  // namespace intercambio

@@ -24,7 +24,6 @@ inline const QString kVeterinario = QStringLiteral("VETERINARIO");
 // The exchanges' own error numbers.
 constexpr long kMismoFichero = 60201;      // an exchange file that is the open database
 constexpr long kSinVeterinario = 60202;    // no veterinarian has that login name
-constexpr long kFicheroNoValido = 60203;   // a received file with other contents
 
 // The session's user as it names the file: UsuarioSesion, or "VETERINARIO".
 QString usuarioFichero();

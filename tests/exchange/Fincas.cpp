@@ -1,5 +1,7 @@
 #include "Fincas.h"
 
+#include "shell/Volando.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <algorithm>
@@ -81,6 +83,13 @@ QByteArray huella(const QString& fichero) {
     QFile f(fichero);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void ponerAnimacion() { QFile::copy(QStringLiteral(VALDORA_DIR_FUENTES "/recursos/Filemove.gif"), Volando::ficheroAnimacion()); }
+
+void escribir(const QString& fichero, const QByteArray& contenido) {
+    QFile f(fichero);
+    if (f.open(QIODevice::WriteOnly)) f.write(contenido);
 }
 
 }  // namespace fincas

@@ -34,4 +34,9 @@ int filas(db::Database& b, const QString& sql);
 // A fingerprint of a file's bytes.
 QByteArray huella(const QString& fichero);
 
+// The moving-file clip of the progress window, in the application folder.
+void ponerAnimacion();
+// A file with these bytes.
+void escribir(const QString& fichero, const QByteArray& contenido);
+
 }  // namespace fincas
