@@ -1,3 +1,4 @@
+#include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
 #include "shell/Arranque.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
     informes::registrarComandos();
     veterinarios_toros::registrarComandos();
+    ganaderos::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
     return app.exec();

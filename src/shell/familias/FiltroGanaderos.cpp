@@ -57,7 +57,7 @@ FiltroGanaderos::FiltroGanaderos(Opciones opciones, QWidget* padre) : QWidget(pa
         Ct_E->setMaxLength(4);
         FiltroTeclas(Ct_E, ui::FiltroTexto::Digitos);
         SeleccionarTexto(Ct_E);
-        etiqueta(QStringLiteral("Año Referencia"), Ct_E);
+        etiqueta(opciones_.etiquetaAnio, Ct_E);
     }
 }
 

@@ -19,6 +19,7 @@ public:
         bool anio = true;          // the reference-year box Ct_E
         bool unGanadero = true;    // checking a farmer unchecks the one checked before
         bool soloBajas = false;    // the de-registered farmers instead of the active ones
+        QString etiquetaAnio = QStringLiteral("Año Referencia");  // the year box's label
     };
     explicit FiltroGanaderos(QWidget* padre = nullptr) : FiltroGanaderos(Opciones{}, padre) {}
     FiltroGanaderos(Opciones opciones, QWidget* padre = nullptr);

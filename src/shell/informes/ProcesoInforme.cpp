@@ -1,7 +1,18 @@
 #include "shell/informes/ProcesoInforme.h"
 
 void FilasInforme::agregar(const QString& tabla, const db::Fields& campos) {
-    base_.insert(tabla, campos);
+    QStringList columnas, marcas;
+    db::Params valores;
+    for (const auto& [columna, valor] : campos) {
+        columnas << db::quoteIdent(columna);
+        marcas << QStringLiteral("?");
+        valores.push_back(valor);
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db::quoteIdent(tabla), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    auto it = sentencias_.find(sql);
+    if (it == sentencias_.end()) it = sentencias_.emplace(sql, base_.prepare(sql)).first;
+    it->second.run(valores);
     ++escritas_;
 }
 
@@ -30,6 +41,7 @@ std::int64_t LlenarInforme(db::Database& base, const CorridaInforme& corrida, Av
         avance.mostrar();
         const std::vector<db::Row> conductora = base.query(corrida.consulta, corrida.parametros).all();
         const auto total = static_cast<std::int32_t>(conductora.size());
+        if (total == 0 && corrida.sinFilas) corrida.sinFilas();
         std::int32_t i = 0;
         for (const db::Row& fila : conductora) {
             avance.avanzar(++i, total);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 // How far a report run has got: the progress window of the runs.
 class AvanceInforme {
@@ -23,7 +24,8 @@ public:
     void descargar() override {}
 };
 
-// The rows a run writes into the scratch tables, column by column.
+// The rows a run writes into the scratch tables, column by column. The
+// statement of each table and set of columns is prepared once per run.
 class FilasInforme {
 public:
     explicit FilasInforme(db::Database& base) : base_(base) {}
@@ -33,6 +35,7 @@ public:
 
 private:
     db::Database& base_;
+    std::map<QString, db::Statement> sentencias_;
     std::int64_t escritas_ = 0;
 };
 
@@ -51,10 +54,13 @@ struct CorridaInforme {
     db::Params parametros;
     // The rows of one row of the driving query (none, one or several).
     std::function<void(const db::Row& fila, FilasInforme& filas)> porFila;
+    // When the driving query returns no row, with the progress still shown.
+    std::function<void()> sinFilas;
 };
 
 // Empties the run's tables, shows the progress, writes the rows of each row
-// of the driving query (advancing the progress to row i of n first), unloads
+// of the driving query (advancing the progress to row i of n first), or
+// calls sinFilas when there is none, unloads
 // the progress and returns the rows written. On an error the rows written so
 // far stay in the tables, the progress is left as it is, and the error goes
 // up to the dialog's handler.

@@ -108,8 +108,10 @@ TEST_F(Proceso, LaFormulaYLosParametrosDeUnaCorridaNoPasanALaSiguiente) {
 }
 
 TEST_F(Proceso, SinFilasConductorasMuestraLaPlantillaVacia) {
-    ProcesoInforme(*base, corrida("Id_Ganadero > 10"), avance, inf, {"Rebaño.rpt", " Vacas ", "", {}, false, {}});
-    EXPECT_EQ(avance.vistos, QStringList({"mostrar", "descargar"}));
+    CorridaInforme c = corrida("Id_Ganadero > 10");
+    c.sinFilas = [this] { avance.vistos << "sin filas"; };
+    ProcesoInforme(*base, c, avance, inf, {"Rebaño.rpt", " Vacas ", "", {}, false, {}});
+    EXPECT_EQ(avance.vistos, QStringList({"mostrar", "sin filas", "descargar"}));
     EXPECT_EQ(base->count("SELECT * FROM X_Temp"), 0);
     EXPECT_TRUE(lineas().contains("Sin vacas."));
 }

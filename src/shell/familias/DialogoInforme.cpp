@@ -1,0 +1,91 @@
+#include "shell/familias/DialogoInforme.h"
+
+#include "shell/Modulo.h"
+#include "shell/Principal.h"
+#include "shell/familias/CerrarVentana.h"
+#include "shell/familias/Eventos.h"
+#include "ui/HandlerTrap.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dialog's pointer is an hourglass while a run works.
+class CursorEspera {
+public:
+    explicit CursorEspera(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
+    ~CursorEspera() { w_->unsetCursor(); }
+
+private:
+    QWidget* w_;
+};
+
+QPushButton* botonConImagen(QWidget* padre, QStyle::StandardPixmap imagen, const QString& consejo) {
+    auto* b = new QPushButton(padre);
+    b->setIcon(padre->style()->standardIcon(imagen));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(consejo);
+    b->setMinimumSize(48, 36);
+    return b;
+}
+
+}  // namespace
+
+DialogoInforme::DialogoInforme(const QString& titulo, std::optional<FiltroGanaderos::Opciones> filtro) {
+    setWindowTitle(titulo);
+    auto* layout = new QVBoxLayout(this);
+    if (filtro) {
+        Filtro = new FiltroGanaderos(*filtro, this);
+        layout->addWidget(Filtro);
+    }
+    Cuerpo = new QVBoxLayout;
+    layout->addLayout(Cuerpo);
+
+    B_Aceptar = botonConImagen(this, QStyle::SP_DialogOkButton, QStringLiteral("Aceptar"));
+    B_Cancelar = botonConImagen(this, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"));
+    B_Aceptar->setDefault(true);
+    B_Cancelar->setAutoDefault(false);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(B_Aceptar);
+    botones->addWidget(B_Cancelar);
+    layout->addLayout(botones);
+
+    connect(B_Aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
+    CerrarVentana(B_Cancelar);
+}
+
+void DialogoInforme::cargarDialogo() {
+    if (Filtro) Filtro->Cargar();
+    cargarInforme();
+}
+
+void DialogoInforme::Aceptar() {
+    ui::atrapar([this] {
+        try {
+            if (!comprobar()) return;
+            const CursorEspera espera(this);
+            generar();
+        } catch (...) {
+            avance.descargar();
+            throw;
+        }
+    });
+}
+
+bool DialogoInforme::comprobar() { return !Filtro || Filtro->comprobar(); }
+
+std::int64_t DialogoInforme::ganadero() const { return Filtro ? Filtro->ganaderoElegido().toLongLong() : 0; }
+
+QString DialogoInforme::textoAnio() const { return Filtro && Filtro->Ct_E ? Filtro->Ct_E->text() : QString(); }
+
+int DialogoInforme::anio() const { return textoAnio().toInt(); }
+
+void DialogoInforme::procesar(const CorridaInforme& corrida, const PeticionInforme& peticion,
+                              informe::ControlInforme* inf) {
+    ProcesoInforme(Conexion(), corrida, avance, inf ? *inf : ui::formulario<Principal>().Inf, peticion);
+}

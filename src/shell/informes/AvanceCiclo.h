@@ -1,0 +1,12 @@
+#pragma once
+#include "shell/informes/ProcesoInforme.h"
+
+// The progress of a report run in the window Ciclo: shown modeless and
+// painted at once, advanced row by row, unloaded at the end (and by the
+// dialogs after an error).
+class AvanceCiclo : public AvanceInforme {
+public:
+    void mostrar() override;
+    void avanzar(std::int32_t fila, std::int32_t total) override;
+    void descargar() override;
+};
