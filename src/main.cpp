@@ -1,3 +1,4 @@
+#include "indices/ComandosIndices.h"
 #include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
     informes::registrarComandos();
+    indices::registrarComandos();
     veterinarios_toros::registrarComandos();
     ganaderos::registrarComandos();
     if (!arranque::Main()) return 1;

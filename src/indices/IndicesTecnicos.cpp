@@ -236,47 +236,42 @@ const QStringList& tablasIndicesTecnicos() {
 void LlenarIndicesTecnicos(db::Database& db, int anioRef, const std::vector<std::int64_t>& lista,
                            AvanceInforme& avance) {
     FilasInforme filas(db);
-    try {
-        TransaccionInforme(db, [&] {
-            VaciarTablas(db, tablasIndicesTecnicos());
-            avance.mostrar();
-            const Textos t = textos(anioRef);
-            Ganaderos ganaderos;
-            seccion("cabecera", [&] { ganaderos = cabeceras(db, anioRef, lista, filas); });
-            avance.avanzar(7, 100);
-            std::vector<std::int64_t> claves;
-            for (const auto& g : ganaderos) claves.push_back(g.id);
+    TransaccionInforme(db, [&] {
+        VaciarTablas(db, tablasIndicesTecnicos());
+        avance.mostrar();
+        const Textos t = textos(anioRef);
+        Ganaderos ganaderos;
+        seccion("cabecera", [&] { ganaderos = cabeceras(db, anioRef, lista, filas); });
+        avance.avanzar(7, 100);
+        std::vector<std::int64_t> claves;
+        for (const auto& g : ganaderos) claves.push_back(g.id);
 
-            seccion("censo", [&] {
-                const auto censos = DameCensos(db, claves, anioRef);
-                avance.avanzar(15, 100);
-                censo(ganaderos, censos, t, filas);
-                avance.avanzar(23, 100);
-                cularidadVacas(ganaderos, censos, filas);
-            });
-            avance.avanzar(47, 100);
-            seccion("partos por mes", [&] { partosPorMes(ganaderos, DamePartosPorMes(db, claves, anioRef), t, filas); });
-            avance.avanzar(59, 100);
-            PorGranja<Terneros> terneros;
-            seccion("destetes y cebos", [&] {
-                terneros = DameTerneros(db, claves, anioRef);
-                destetesYCebos(ganaderos, terneros, DameCebos(db, claves, anioRef), filas);
-            });
-            avance.avanzar(78, 100);
-            PorGranja<Ciclos> ciclos;
-            seccion("intervalos entre partos", [&] {
-                ciclos = DameCiclos(db, claves, anioRef);
-                intervalos(ganaderos, ciclos, filas);
-            });
-            avance.avanzar(89, 100);
-            seccion("mortalidad", [&] { mortalidad(ganaderos, terneros, filas); });
-            seccion("pérdidas", [&] { perdidas(ganaderos, terneros, ciclos, filas); });
-            avance.avanzar(100, 100);
+        seccion("censo", [&] {
+            const auto censos = DameCensos(db, claves, anioRef);
+            avance.avanzar(15, 100);
+            censo(ganaderos, censos, t, filas);
+            avance.avanzar(23, 100);
+            cularidadVacas(ganaderos, censos, filas);
         });
-    } catch (...) {
-        avance.descargar();
-        throw;
-    }
+        avance.avanzar(47, 100);
+        seccion("partos por mes", [&] { partosPorMes(ganaderos, DamePartosPorMes(db, claves, anioRef), t, filas); });
+        avance.avanzar(59, 100);
+        PorGranja<Terneros> terneros;
+        seccion("destetes y cebos", [&] {
+            terneros = DameTerneros(db, claves, anioRef);
+            destetesYCebos(ganaderos, terneros, DameCebos(db, claves, anioRef), filas);
+        });
+        avance.avanzar(78, 100);
+        PorGranja<Ciclos> ciclos;
+        seccion("intervalos entre partos", [&] {
+            ciclos = DameCiclos(db, claves, anioRef);
+            intervalos(ganaderos, ciclos, filas);
+        });
+        avance.avanzar(89, 100);
+        seccion("mortalidad", [&] { mortalidad(ganaderos, terneros, filas); });
+        seccion("pérdidas", [&] { perdidas(ganaderos, terneros, ciclos, filas); });
+        avance.avanzar(100, 100);
+    });
     avance.descargar();
 }
 

@@ -30,9 +30,10 @@ const QStringList& tablasIndicesTecnicos();
 // Each section is worked out for all the farmers at once and written farmer
 // by farmer; every row carries the farmer's code (X_Temp in C1). The
 // progress goes 7 %, 15 %, 23 %, 47 %, 59 %, 78 %, 89 %, 100 % of 100, and
-// the progress window is unloaded at the end and on an error. The rows go in
-// one transaction that is kept when a section fails: the rows written before
-// stay, and the error (ErrorApp) names the section that failed.
+// the progress window is unloaded at the end. The rows go in one transaction
+// that is kept when a section fails: the rows written before stay, the
+// progress is left as it is for the dialog to unload, and the error
+// (ErrorApp) names the section that failed.
 void LlenarIndicesTecnicos(db::Database& db, int anioRef, const std::vector<std::int64_t>& ganaderos,
                            AvanceInforme& avance);
 

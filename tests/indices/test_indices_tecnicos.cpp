@@ -3,8 +3,20 @@
 #include "CarpetaPrueba.h"
 #include "ErrorApp.h"
 #include "Granja.h"
+#include "Clock.h"
+#include "Plantillas.h"
+#include "indices/ComandosIndices.h"
 #include "indices/IndicesTecnicos.h"
+#include "indices/Lst_IndicesTecnicos.h"
+#include "report/VisorInforme.h"
+#include "shell/Ciclo.h"
+#include "shell/Comandos.h"
+#include "shell/Principal.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace IndicesTec;
@@ -181,7 +193,7 @@ TEST(IndicesTecnicos, UnErrorDiceQueSeccionFallaYDejaLoEscrito) {
     } catch (const ErrorApp& e) {
         EXPECT_TRUE(e.descripcion().endsWith("(Índices Técnicos: mortalidad)")) << e.descripcion().toStdString();
     }
-    EXPECT_EQ(f.avance.vistos.mid(f.avance.vistos.size() - 2), QStringList({"89/100", "descargar"}));
+    EXPECT_EQ(f.avance.vistos.last(), "89/100");
     EXPECT_FALSE(f.db.inTransaction());
     EXPECT_EQ(f.db.count("SELECT 1 FROM X_Tmp6"), 4);  // the sections before stay
     EXPECT_EQ(f.db.count("SELECT 1 FROM X_Tmp7"), 0);
@@ -197,5 +209,56 @@ TEST(IndicesTecnicos, UnAnioSinFechasValidasEsUnError) {
         EXPECT_EQ(e.numero(), 13);
     }
     EXPECT_EQ(f.db.count("SELECT 1 FROM X_Temp"), 1);  // the header was written
-    EXPECT_EQ(f.avance.vistos.last(), "descargar");
+}
+
+TEST(IndicesTecnicos, ElDialogoCompruebaAnioYGanaderoYMuestraElInforme) {
+    struct Reloj {
+        Reloj() { Clock::fix(QDateTime(QDate(2031, 3, 15), QTime(9, 0))); }
+        ~Reloj() { Clock::release(); }
+    } reloj;
+    Finca f;
+    copiarPlantilla("IndTecnicos.rpt", f.carpeta.ruta("Informes"));
+    indices::registrarComandos();
+    comandos::ejecutar(comandos::kLstIndicesTecnicos);
+    ASSERT_TRUE(ui::cargado<Lst_IndicesTecnicos>());
+    auto& d = ui::formulario<Lst_IndicesTecnicos>();
+    EXPECT_FALSE(ui::formulario<Principal>().isEnabled());
+    EXPECT_EQ(d.windowTitle(), " Índices Técnicos");
+    EXPECT_EQ(d.Filtro->Ct_E->text(), "2031");
+
+    f.db.insert("X_Temp", {{"C1", "de antes"}});
+    auto mensaje = [&] { return f.carpeta.mensajes.ultimo().texto; };
+    d.Filtro->Ct_E->setText("203");
+    d.B_Aceptar->click();
+    EXPECT_EQ(mensaje(), "Indique el Año de Referencia");
+    d.Filtro->Ct_E->setText("2031");
+    d.B_Aceptar->click();
+    EXPECT_EQ(mensaje(), "Debe seleccionar algún Ganadero");
+    EXPECT_EQ(f.carpeta.mensajes.ultimo().titulo, "Información");
+    EXPECT_EQ(f.db.count("SELECT 1 FROM X_Temp WHERE C1 = 'de antes'"), 1);
+
+    d.Filtro->lstGanadero->item(static_cast<int>(d.Filtro->lst_Id_Ganadero.indexOf("10")))->setCheckState(Qt::Checked);
+    QTest::keyClick(d.Filtro->Ct_E, Qt::Key_Return);  // Enter runs the report
+    EXPECT_FALSE(ui::cargado<Ciclo>());
+    const auto& inf = ui::formulario<Principal>().Inf;
+    ASSERT_NE(inf.visor(), nullptr);
+    EXPECT_EQ(inf.visor()->windowTitle(), " Índices Técnicos");
+    QString texto;
+    for (int i = 0; i < inf.ultimoInforme()->paginas(); ++i) texto += inf.ultimoInforme()->textoPagina(i) + "\n";
+    for (const char* linea : {"Ganadero 10:  Ana Sanz - Llanes", "Censo a: 30/11/31   (1/12/30 - 30/11/31)",
+                              "Vacas de 2 a 6 partos | 1 | 1", "Mar-May: 0 / 33", "Nacidos de inseminación artificial: 20 %",
+                              "Vacas | 2 | 400 | 1 | 400 | 1 | 401", "Total | 1 | 20", "% Pérdida | 24"})
+        EXPECT_TRUE(texto.split('\n').contains(linea)) << linea << "\n" << texto.toStdString();
+
+    // An error closes the progress window and says which section failed.
+    f.db.exec("ALTER TABLE X_Tmp7 RENAME COLUMN N1 TO Porcentaje");
+    d.B_Aceptar->click();
+    EXPECT_FALSE(ui::cargado<Ciclo>());
+    EXPECT_EQ(f.carpeta.mensajes.ultimo().titulo, "Atención...");
+    EXPECT_TRUE(mensaje().startsWith("1 ... ") && mensaje().endsWith("(Índices Técnicos: mortalidad)")) << mensaje().toStdString();
+    EXPECT_TRUE(d.isVisible());
+
+    d.B_Cancelar->click();
+    EXPECT_FALSE(ui::cargado<Lst_IndicesTecnicos>());
+    EXPECT_TRUE(ui::formulario<Principal>().isEnabled());
 }
