@@ -1,4 +1,6 @@
 #include "exchange/ComandosIntercambio.h"
+#include "indices/ComandosIndices.h"
+#include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
 #include "shell/Arranque.h"
@@ -38,7 +40,9 @@ int main(int argc, char** argv) {
 
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
     informes::registrarComandos();
+    indices::registrarComandos();
     veterinarios_toros::registrarComandos();
+    ganaderos::registrarComandos();
     intercambio::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
