@@ -5,6 +5,7 @@
 #include "shell/selector/EscribirEleccion.h"
 #include "records/veterinarians_bulls/Veterinario.h"
 #include "shell/Modulo.h"
+#include "shell/UsuarioFichero.h"
 #include "shell/UtilidadesDatos.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
@@ -157,7 +158,7 @@ void Veterinarios::Guardar() {
     const QString nombreUsuario = usuario->text();
     QString rechazo = nombreUsuario.trimmed().isEmpty()
                           ? QStringLiteral("Debe Indicar el Nombre Usuario para Iniciar la Sesión")
-                          : veterinario::problemaUsuario(nombreUsuario);
+                          : problemaUsuario(nombreUsuario);
     if (rechazo.isEmpty() && !UsuarioDisponible(nombreUsuario))
         rechazo = QStringLiteral("El Usuario: ") + nombreUsuario + QStringLiteral(" y aestá siendo utilizado, cambielo por otro.");
     if (!rechazo.isEmpty()) {
