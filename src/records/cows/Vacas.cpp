@@ -2,6 +2,8 @@
 
 #include "Convert.h"
 #include "records/cows/CamposVaca.h"
+#include "records/cows/ListasVaca.h"
+#include "records/cows/VacaActual.h"
 #include "records/cows/Ubre.h"
 #include "shell/Modulo.h"
 #include "shell/familias/CambioPestana.h"
@@ -74,8 +76,10 @@ Vacas::Vacas() {
                           " IBR/BVD ", " Neospora "})
         TabGeneral->addTab(QString::fromUtf8(t));
     FrameGeneral[PestanaGeneral] = crearGeneral();
-    crearMarco(PestanaPartos);
-    crearMarco(PestanaCubriciones);
+    listaPartos = new ListaPartos(*this);
+    listaCubriciones = new ListaCubriciones(*this);
+    crearMarco(PestanaPartos)->layout()->addWidget(listaPartos);
+    crearMarco(PestanaCubriciones)->layout()->addWidget(listaCubriciones);
     FrameGeneral[PestanaMamitis] = crearMamitis();
     crearMarco(PestanaCC, QStringLiteral("Condición Corporal"));
     FrameGeneral[PestanaDesecho] = crearDesecho();
@@ -255,6 +259,7 @@ void Vacas::conectar() {
     CerrarVentana(B_Cerrar);
     conectarCampos();
     conectarBusquedas();
+    AtajoObsControlRebano(this);
 }
 
 void Vacas::alCargar() {

@@ -4,6 +4,7 @@
 
 #include "Convert.h"
 #include "records/cows/CamposVaca.h"
+#include "records/cows/ListasVaca.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/CabeceraGanadero.h"
@@ -37,6 +38,7 @@ void Vacas::LimpiarFicha() {
     for (int i = 1; i < kCajas; ++i) ponerTexto(i, {});
     for (int i = 1; i <= 4; ++i) marcar(i, false);
     for (QComboBox* l : {CD_Cularidad, CD_Raza, CD_RazaCruce, CD_Desecho}) l->setCurrentIndex(-1);
+    listaCubriciones->Cabecera();
 }
 
 void Vacas::CargarGanadero() {
@@ -110,9 +112,10 @@ void Vacas::sinRegistro() {
     TabGeneral->setCurrentIndex(PestanaGeneral - 1);
 }
 
-// The loaders of the lists and the health tabs.
-void Vacas::CargarCubriciones() {}
-void Vacas::CargarPartos() {}
+void Vacas::CargarCubriciones() { listaCubriciones->Cargar(); }
+void Vacas::CargarPartos() { listaPartos->Cargar(); }
+
+// The loaders of the health tabs.
 void Vacas::CargarGridMamitis() {}
 void Vacas::CargarCC() {}
 void Vacas::CargarIBR() {}
