@@ -1,4 +1,4 @@
-#include "records/veterinarians_bulls/VentanaFicha.h"
+#include "shell/familias/VentanaFicha.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
