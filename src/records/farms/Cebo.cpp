@@ -6,10 +6,12 @@
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
 #include "shell/familias/BorrarEleccion.h"
+#include "shell/familias/CajaFicha.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroTeclas.h"
+#include "shell/familias/Listas.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/MessageService.h"
 
@@ -25,14 +27,8 @@
 
 namespace {
 
-// The one-line boxes: index, label, column, most characters (0: no limit).
-struct CajaCebo {
-    int caja;
-    const char* etiqueta;
-    const char* columna;
-    int largo;
-};
-constexpr CajaCebo kCajas[] = {
+// The one-line boxes.
+constexpr CajaFicha kCajas[] = {
     {0, "Saneamiento", "Saneamiento", 20},       {1, "Fecha Nacimiento", "FechaNac", 10},
     {2, "Fecha Cebo", "FechaCebo", 10},          {4, "Año Ref.", "AñoRef", 4},
     {5, "Fecha Sacrificio", "FechaSacrif", 10},  {6, "Edad Sacrificio", "EdadSacrif", 0},
@@ -54,24 +50,7 @@ const QString kAtencion = QStringLiteral("Atención");
 const QString kPropio = QStringLiteral("Propio");
 const QString kCompradoPostD = QStringLiteral("Comprado PostD");
 
-const CajaCebo& caja(int indice) {
-    for (const CajaCebo& c : kCajas)
-        if (c.caja == indice) return c;
-    throw std::out_of_range("caja");
-}
-
-QComboBox* lista(QWidget* padre, const QStringList& elementos) {
-    auto* l = new QComboBox(padre);
-    l->addItems(elementos);
-    l->setCurrentIndex(-1);
-    return l;
-}
-
-void elegir(QComboBox* l, const QString& texto) {
-    l->setCurrentIndex(texto.isEmpty() ? -1 : l->findText(texto, Qt::MatchFixedString));
-}
-
-QString eleccion(const QComboBox* l) { return l->currentIndex() >= 0 ? l->currentText() : QString(); }
+const CajaFicha& caja(int indice) { return cajaFicha(kCajas, indice); }
 
 bool desdeParto(std::uint8_t origen) { return origen == 21 || origen == 22; }
 
@@ -79,7 +58,7 @@ bool desdeParto(std::uint8_t origen) { return origen == 21 || origen == 22; }
 
 Cebo::Cebo() {
     setWindowTitle(QStringLiteral(" Cebo"));
-    for (const CajaCebo& c : kCajas) {
+    for (const CajaFicha& c : kCajas) {
         CT_Estandar[c.caja] = new QLineEdit(this);
         if (c.largo > 0) CT_Estandar[c.caja]->setMaxLength(c.largo);
     }
@@ -89,10 +68,10 @@ Cebo::Cebo() {
         CT_Estandar[i]->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));
     }
     CT_Estandar3 = new QPlainTextEdit(this);
-    CD_Origen = lista(this, {kPropio, QStringLiteral("Comprado"), QStringLiteral("Cambiado"), kCompradoPostD});
-    CD_Sexo = lista(this, {QStringLiteral("Macho"), QStringLiteral("Hembra")});
-    CD_TipoCebo = lista(this, {QStringLiteral("Intensivo"), QStringLiteral("Otro")});
-    CD_CausaMuerte = lista(this, {QStringLiteral("Enf.Digest"), QStringLiteral("Enf.Resp."), QStringLiteral("Otra")});
+    CD_Origen = listaFija(this, {kPropio, QStringLiteral("Comprado"), QStringLiteral("Cambiado"), kCompradoPostD});
+    CD_Sexo = listaFija(this, {QStringLiteral("Macho"), QStringLiteral("Hembra")});
+    CD_TipoCebo = listaFija(this, {QStringLiteral("Intensivo"), QStringLiteral("Otro")});
+    CD_CausaMuerte = listaFija(this, {QStringLiteral("Enf.Digest"), QStringLiteral("Enf.Resp."), QStringLiteral("Otra")});
     TxtTipoCebo = new QLineEdit(this);
     TxtOtraCausaMuerte = new QLineEdit(this);
     for (QLineEdit* otro : {TxtTipoCebo, TxtOtraCausaMuerte}) {
@@ -160,7 +139,7 @@ void Cebo::conectar() {
     FiltroTeclas({CT_Estandar[kFechaNac], CT_Estandar[kFechaCebo], CT_Estandar[kFechaSacrif]}, ui::FiltroTexto::Fecha);
     FiltroTeclas({CT_Estandar[kAnio], CT_Estandar[kEdad]}, ui::FiltroTexto::Digitos);
     FiltroTeclas(CT_Estandar[kPrecio], ui::FiltroTexto::Decimal);
-    for (const CajaCebo& c : kCajas) {
+    for (const CajaFicha& c : kCajas) {
         SeleccionarTexto(CT_Estandar[c.caja]);
         if (c.caja != kEdad && c.caja != kTiempo) ficha->EditarAlTeclear(CT_Estandar[c.caja]);
     }
@@ -176,9 +155,9 @@ void Cebo::conectar() {
     for (int i : {kFechaNac, kFechaCebo, kFechaSacrif})
         connect(CT_Estandar[i], &QLineEdit::textChanged, this, [this] { ponerEdades(); });
     connect(CD_TipoCebo, &QComboBox::currentIndexChanged, this,
-            [this] { TxtTipoCebo->setVisible(eleccion(CD_TipoCebo).toUpper() == QStringLiteral("OTRO")); });
+            [this] { TxtTipoCebo->setVisible(textoElegido(CD_TipoCebo).toUpper() == QStringLiteral("OTRO")); });
     connect(CD_CausaMuerte, &QComboBox::currentIndexChanged, this,
-            [this] { TxtOtraCausaMuerte->setVisible(eleccion(CD_CausaMuerte).toUpper() == QStringLiteral("OTRA")); });
+            [this] { TxtOtraCausaMuerte->setVisible(textoElegido(CD_CausaMuerte).toUpper() == QStringLiteral("OTRA")); });
 
     alPulsar(B_Anadir, [this] { Anadir(); });
     alPulsar(B_Guardar, [this] { Guardar(); });
@@ -202,7 +181,7 @@ void Cebo::alCargar() {
     B_Anadir->setVisible(!desdeParto(e.OrigenCebo));
     if (desdeParto(e.OrigenCebo) && e.Id_CeboActual == 0) Anadir();
     CD_Origen->setEnabled(false);
-    if (eleccion(CD_Origen) == kPropio) {
+    if (textoElegido(CD_Origen) == kPropio) {
         Ch_Cambiado->show();
         CT_Estandar[kAnio]->setEnabled(false);
     }
@@ -211,19 +190,19 @@ void Cebo::alCargar() {
 void Cebo::MostrarCebo(std::int64_t idCebo, std::int64_t ganadero) {
     const auto t = lotes::cargar(idCebo, ganadero);
     if (!t) return;
-    elegir(CD_Origen, t->value(QStringLiteral("Origen")));
-    if (eleccion(CD_Origen) != kCompradoPostD) Ch_Cambiado->show();
+    elegirTexto(CD_Origen, t->value(QStringLiteral("Origen")));
+    if (textoElegido(CD_Origen) != kCompradoPostD) Ch_Cambiado->show();
     // In the order of the columns, so that the stored ages replace those the dates give.
     CT_Estandar[0]->setText(t->value(QStringLiteral("Saneamiento")));
-    elegir(CD_Sexo, t->value(QStringLiteral("Sexo")));
+    elegirTexto(CD_Sexo, t->value(QStringLiteral("Sexo")));
     CT_Estandar[kFechaNac]->setText(t->value(QStringLiteral("FechaNac")));
     CT_Estandar[kFechaCebo]->setText(t->value(QStringLiteral("FechaCebo")));
     CT_Estandar3->setPlainText(t->value(QStringLiteral("Obs")));
-    elegir(CD_TipoCebo, t->value(QStringLiteral("TipoCebo")));
+    elegirTexto(CD_TipoCebo, t->value(QStringLiteral("TipoCebo")));
     TxtTipoCebo->setText(t->value(QStringLiteral("OtroTipoCebo")));
     for (int i : {kAnio, kFechaSacrif, kEdad, kTiempo, 8, 12, kKgCanal, kPrecio, kFechaMuerte})
         CT_Estandar[i]->setText(t->value(QString::fromUtf8(caja(i).columna)));
-    elegir(CD_CausaMuerte, t->value(QStringLiteral("CausaMuerte")));
+    elegirTexto(CD_CausaMuerte, t->value(QStringLiteral("CausaMuerte")));
     TxtOtraCausaMuerte->setText(t->value(QStringLiteral("OtraCausaMuerte")));
     Ch_Cambiado->setChecked(t->value(QStringLiteral("Cambiado")) == QStringLiteral("1"));
 }
@@ -250,16 +229,16 @@ void Cebo::Anadir() {
     Ch_Cambiado->show();
     if (e.OrigenCebo == 1) {
         Ch_Cambiado->hide();
-        elegir(CD_Origen, kCompradoPostD);
+        elegirTexto(CD_Origen, kCompradoPostD);
         // The reference year the farm's fattening tab shows.
         if (ui::cargado<Ganaderos>()) CT_Estandar[kAnio]->setText(ui::formulario<Ganaderos>().CT_Estandar[17]->text());
         CT_Estandar[kAnio]->setEnabled(true);
     } else if (desdeParto(e.OrigenCebo)) {
         const auto t = lotes::ternero(static_cast<std::int64_t>(e.Id_PartoCebo), static_cast<std::int64_t>(e.Id_VacaParto));
         const lotes::Ternero calf = t.value_or(lotes::Ternero{});
-        elegir(CD_Origen, calf.origen.isEmpty() ? kPropio : calf.origen);
+        elegirTexto(CD_Origen, calf.origen.isEmpty() ? kPropio : calf.origen);
         CT_Estandar[0]->setText(calf.regSaneam);
-        elegir(CD_Sexo, calf.sexo);
+        elegirTexto(CD_Sexo, calf.sexo);
         CT_Estandar[kFechaNac]->setText(calf.fechaParto);
         // Fattening starts at weaning: the save then keeps the calf's weaning date.
         CT_Estandar[kFechaCebo]->setText(calf.fechaDestete);
@@ -303,13 +282,13 @@ void Cebo::Guardar() {
     if (!comprobar()) return;
     const EnlaceFormularios& e = modulo().enlace;
     lotes::Textos t;
-    for (const CajaCebo& c : kCajas) t[QString::fromUtf8(c.columna)] = CT_Estandar[c.caja]->text();
+    for (const CajaFicha& c : kCajas) t[QString::fromUtf8(c.columna)] = CT_Estandar[c.caja]->text();
     t[QStringLiteral("Obs")] = CT_Estandar3->toPlainText();
-    t[QStringLiteral("Origen")] = eleccion(CD_Origen);
-    t[QStringLiteral("Sexo")] = eleccion(CD_Sexo);
-    t[QStringLiteral("TipoCebo")] = eleccion(CD_TipoCebo);
+    t[QStringLiteral("Origen")] = textoElegido(CD_Origen);
+    t[QStringLiteral("Sexo")] = textoElegido(CD_Sexo);
+    t[QStringLiteral("TipoCebo")] = textoElegido(CD_TipoCebo);
     t[QStringLiteral("OtroTipoCebo")] = TxtTipoCebo->text();
-    t[QStringLiteral("CausaMuerte")] = eleccion(CD_CausaMuerte);
+    t[QStringLiteral("CausaMuerte")] = textoElegido(CD_CausaMuerte);
     t[QStringLiteral("OtraCausaMuerte")] = TxtOtraCausaMuerte->text();
 
     lotes::Destino d;

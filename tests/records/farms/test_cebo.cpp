@@ -61,6 +61,14 @@ struct AlMostrarCebo {
 };
 
 QString valor(const char* sql) { return Conexion().scalar(QString::fromUtf8(sql)).toText(); }
+
+// Every column of the first row, as text (Null as "").
+QStringList textos(const char* sql) {
+    QStringList t;
+    if (const auto r = Conexion().queryRow(QString::fromUtf8(sql)))
+        for (int i = 0; i < r->columnCount(); ++i) t << r->text(i);
+    return t;
+}
 bool nulo(const char* sql) { return Conexion().scalar(QString::fromUtf8(sql)).isNull(); }
 
 }  // namespace
@@ -198,14 +206,9 @@ TEST_F(GanaderosPrueba, CeboNumeradoEnLaGranja) {
     });
     QTest::mouseClick(cebo(g).B_AnadirCebo, Qt::LeftButton);
     EXPECT_EQ(al.veces, 1);
-    const auto r = Conexion().queryRow("SELECT Origen, AñoRef, Sexo, Cambiado, Id_Parto FROM T_Cebo"
-                                       " WHERE Id_Cebo = 6 AND Id_Ganadero = 12");
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->text(0), "Comprado PostD");
-    EXPECT_EQ(r->text(1), "2024");
-    EXPECT_EQ(r->text(2), "Hembra");
-    EXPECT_TRUE(r->isNull(3));
-    EXPECT_TRUE(r->isNull(4));
+    EXPECT_EQ(textos("SELECT Origen, AñoRef, Sexo, typeof(Cambiado), typeof(Id_Parto) FROM T_Cebo"
+                     " WHERE Id_Cebo = 6 AND Id_Ganadero = 12"),
+              (QStringList{"Comprado PostD", "2024", "Hembra", "null", "null"}));
     EXPECT_EQ(cebo(g).GridCebo->rowCount(), 2);  // read again: the two batches of 2024
 
     // Opened for a new animal: only add and close; cancelling the addition empties the window.
@@ -237,20 +240,11 @@ TEST_F(GanaderosPrueba, CeboDesdeUnPartoSinCebo) {
     EXPECT_FALSE(w.Ch_Cambiado->isChecked());
     w.B_Guardar->click();
     ASSERT_EQ(w.Id_CeboFicha, 5);
-    const auto b = Conexion().queryRow("SELECT Id_Parto, Id_Vaca, N_Parto, AñoRef, Cambiado, FechaCebo FROM T_Cebo"
-                                       " WHERE Id_Cebo = 5 AND Id_Ganadero = 12");
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->text(0), "901");
-    EXPECT_EQ(b->text(1), "500");
-    EXPECT_EQ(b->text(2), "1");
-    EXPECT_EQ(b->text(3), "2022");
-    EXPECT_EQ(b->text(4), "0");
-    EXPECT_EQ(b->text(5), "2022-06-01");
-    const auto p = Conexion().queryRow("SELECT Id_Cebo, DESTINOTERNERO, FechaDestete FROM T_Partos WHERE Id_Parto = 901");
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->text(0), "5");
-    EXPECT_EQ(p->text(1), "Cebo");
-    EXPECT_EQ(p->text(2), "2022-06-01");
+    EXPECT_EQ(textos("SELECT Id_Parto, Id_Vaca, N_Parto, AñoRef, Cambiado, FechaCebo FROM T_Cebo"
+                     " WHERE Id_Cebo = 5 AND Id_Ganadero = 12"),
+              (QStringList{"901", "500", "1", "2022", "0", "2022-06-01"}));
+    EXPECT_EQ(textos("SELECT Id_Cebo, DESTINOTERNERO, FechaDestete FROM T_Partos WHERE Id_Parto = 901"),
+              (QStringList{"5", "Cebo", "2022-06-01"}));
     EXPECT_EQ(valor("SELECT Id_Cebo FROM T_Partos WHERE Id_Parto = 900"), "1");  // the other calf keeps its own
 
     // Deleted later from the farm's tab, the batch lets its calf go.
@@ -288,15 +282,9 @@ TEST_F(GanaderosPrueba, CeboDesdeUnPartoConCebo) {
     QTest::keyClicks(w.CT_Estandar[0], "B");
     w.CT_Estandar[1]->setText("11/12/2022");
     w.B_Guardar->click();
-    const auto p = Conexion().queryRow("SELECT RegSaneam, Sexo, Fecha_Parto, FechaDestete, DESTINOTERNERO, Id_Cebo"
-                                       " FROM T_Partos WHERE Id_Parto = 900");
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->text(0), "AS-1B");
-    EXPECT_EQ(p->text(1), "Macho");
-    EXPECT_EQ(p->text(2), "2022-12-11");
-    EXPECT_EQ(p->text(3), "2023-07-01");
-    EXPECT_EQ(p->text(4), "Cebo");
-    EXPECT_EQ(p->text(5), "1");
+    EXPECT_EQ(textos("SELECT RegSaneam, Sexo, Fecha_Parto, FechaDestete, DESTINOTERNERO, Id_Cebo"
+                     " FROM T_Partos WHERE Id_Parto = 900"),
+              (QStringList{"AS-1B", "Macho", "2022-12-11", "2023-07-01", "Cebo", "1"}));
     EXPECT_EQ(valor("SELECT RegSaneam FROM T_Partos WHERE Id_Parto = 901"), "");
 
     // Ticked as changed: the click modifies the batch; the calf is left alone.
