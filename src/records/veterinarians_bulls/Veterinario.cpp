@@ -5,7 +5,6 @@
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
 
-#include <algorithm>
 
 namespace veterinario {
 
@@ -15,11 +14,6 @@ const QStringList kColumnasVeterinario{QStringLiteral("DNI"), QStringLiteral("No
                                        QStringLiteral("ApellidosVet"), QStringLiteral("Concejo")};
 
 db::Value textoONull(const QString& texto) { return texto.isEmpty() ? db::Value(db::null) : db::Value(texto); }
-
-// Characters no file name may hold on any of the systems the files travel to.
-bool caracterProhibido(QChar c) {
-    return c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
-}
 
 }  // namespace
 
@@ -34,15 +28,6 @@ const QStringList& columnasDireccion() {
 bool limiteAlcanzado(const QString& usuarioSesion) {
     if (!usuarioSesion.isEmpty()) return false;
     return Conexion().count(QStringLiteral("SELECT Id_Veterinario FROM T_Veterinarios")) >= 2;
-}
-
-QString problemaUsuario(const QString& usuario) {
-    const bool prohibido = std::any_of(usuario.begin(), usuario.end(), caracterProhibido);
-    if (!prohibido && !usuario.contains(QStringLiteral("..")) && usuario.trimmed() != QStringLiteral("."))
-        return {};
-    return QStringLiteral("El Usuario: ") + usuario +
-           QStringLiteral(" no es válido. Da nombre a su fichero de intercambio y no puede contener \"..\" "
-                          "ni ninguno de estos caracteres: / \\ : * ? \" < > |");
 }
 
 double codigoPropuesto() {
