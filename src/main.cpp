@@ -1,5 +1,6 @@
 #include "exchange/ComandosIntercambio.h"
 #include "indices/ComandosIndices.h"
+#include "records/cows/ComandosVacas.h"
 #include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     indices::registrarComandos();
     veterinarios_toros::registrarComandos();
     ganaderos::registrarComandos();
+    vacas::registrarComandos();
     intercambio::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
