@@ -35,6 +35,9 @@ inline const QString kSementales = QStringLiteral("Sementales");
 // values of Modulo (the cow, reference year and N_PartoActual).
 inline const QString kCubriciones = QStringLiteral("Cubriciones");
 inline const QString kPartos = QStringLiteral("Partos");
+// The fattening batch window, shown modally once the opener has set the
+// fattening group of modulo().enlace (see records/farms/Cebo.h).
+inline const QString kCebo = QStringLiteral("Cebo");
 inline const QString kListadoVeterinarios = QStringLiteral("ImprimirListado:1");
 inline const QString kListadoGanaderos = QStringLiteral("ImprimirListado:2");
 inline const QString kLstVacas = QStringLiteral("Lst_Vacas");

@@ -5,6 +5,7 @@
 #include "records/cows/VacaActual.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/Listas.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 
@@ -24,9 +25,7 @@ ObsControlRebano::ObsControlRebano() {
     Et_Estandar[1] = new QLabel(QStringLiteral("Control"), this);
     Ct_E = new QPlainTextEdit(this);
     Ct_E->setMinimumSize(7215 / kTwipsPorPixel, 855 / kTwipsPorPixel);
-    Cd_1 = new QComboBox(this);
-    Cd_1->addItems({QStringLiteral("Parto + 40d"), QStringLiteral("X")});
-    Cd_1->setCurrentIndex(-1);
+    Cd_1 = listaFija(this, {QStringLiteral("Parto + 40d"), QStringLiteral("X")});
     Cd_1->setFixedWidth(1935 / kTwipsPorPixel);
     crearAceptarCancelar(B_Aceptar, B_Cancelar);
     auto* g = new QGridLayout(this);
@@ -55,13 +54,13 @@ void ObsControlRebano::alCargar() {
             return;
         }
         Ct_E->setPlainText(nota->nota);
-        Cd_1->setCurrentIndex(nota->chequeo.isEmpty() ? -1 : Cd_1->findText(nota->chequeo, Qt::MatchFixedString));
+        elegirTexto(Cd_1, nota->chequeo);
     });
 }
 
 // A failure keeps the dialog open with what was typed.
 void ObsControlRebano::Aceptar() {
     if (Ct_E->toPlainText().isEmpty()) Ct_E->setPlainText(QStringLiteral(" "));
-    vaca::guardarNotaControl(vaca_, {Ct_E->toPlainText(), Cd_1->currentIndex() >= 0 ? Cd_1->currentText() : QString()});
+    vaca::guardarNotaControl(vaca_, {Ct_E->toPlainText(), textoElegido(Cd_1)});
     accept();
 }

@@ -9,6 +9,7 @@
 #include "shell/Principal.h"
 #include "shell/familias/CabeceraGanadero.h"
 #include "shell/familias/Ficha.h"
+#include "shell/familias/Listas.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 
@@ -17,15 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
-
-namespace {
-
-// Chooses the item whose whole text is `texto`, letter case aside; none when no item has it.
-void elegir(QComboBox* l, const QString& texto) {
-    l->setCurrentIndex(texto.isEmpty() ? -1 : l->findText(texto, Qt::MatchFixedString));
-}
-
-}  // namespace
 
 bool Vacas::marcado(int cuarto) const { return !ImgNulo[cuarto]->pixmap().isNull(); }
 
@@ -86,12 +78,12 @@ void Vacas::CargarVaca(double idVaca) {
 }
 
 void Vacas::mostrar(const vaca::Registro& r) {
-    for (const CampoVaca& c : kCamposVaca)
+    for (const CajaFicha& c : kCamposVaca)
         if (c.columna && c.caja != kCodigo) ponerTexto(c.caja, r.campos.value(QString::fromUtf8(c.columna)));
-    elegir(CD_Raza, r.campos.value(QStringLiteral("Raza")));
-    elegir(CD_RazaCruce, r.campos.value(QStringLiteral("RazaCruce")));
-    elegir(CD_Cularidad, r.campos.value(QStringLiteral("Cularidad")));
-    elegir(CD_Desecho, r.campos.value(QStringLiteral("Desecho")));
+    elegirTexto(CD_Raza, r.campos.value(QStringLiteral("Raza")));
+    elegirTexto(CD_RazaCruce, r.campos.value(QStringLiteral("RazaCruce")));
+    elegirTexto(CD_Cularidad, r.campos.value(QStringLiteral("Cularidad")));
+    elegirTexto(CD_Desecho, r.campos.value(QStringLiteral("Desecho")));
     Et_Ganadero[0]->setText(r.campos.value(QStringLiteral("Id_Ganadero")));
     for (int i = 1; i <= 4; ++i) {
         const vaca::Cuarto& cuarto = r.cuartos[static_cast<size_t>(i)];
