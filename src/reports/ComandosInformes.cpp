@@ -1,6 +1,7 @@
 #include "reports/ComandosInformes.h"
 
 #include "reports/ImprimirListado.h"
+#include "reports/LstComportamiento.h"
 #include "reports/LstControlRebano.h"
 #include "shell/Comandos.h"
 #include "shell/Principal.h"
@@ -11,6 +12,8 @@ void registrarComandos() {
     comandos::registrar(comandos::kListadoVeterinarios, [] { ImprimirListado(ui::formulario<Principal>().Inf, 1); });
     comandos::registrar(comandos::kListadoGanaderos, [] { ImprimirListado(ui::formulario<Principal>().Inf, 2); });
     comandos::registrar(comandos::kLstControlRebano, [] { ui::mostrarNoModal<LstControlRebaño>(); });
+    comandos::registrar(comandos::kLstEAR_DP, [] { ui::mostrarNoModal<LstEAR_DP>(); });
+    comandos::registrar(comandos::kLstEAR_DR, [] { ui::mostrarNoModal<LstEAR_DR>(); });
 }
 
 }  // namespace informes
