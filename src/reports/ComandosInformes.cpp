@@ -3,6 +3,7 @@
 #include "reports/ImprimirListado.h"
 #include "reports/LstComportamiento.h"
 #include "reports/LstControlRebano.h"
+#include "reports/LstHistorico.h"
 #include "shell/Comandos.h"
 #include "shell/Principal.h"
 
@@ -14,6 +15,8 @@ void registrarComandos() {
     comandos::registrar(comandos::kLstControlRebano, [] { ui::mostrarNoModal<LstControlRebaño>(); });
     comandos::registrar(comandos::kLstEAR_DP, [] { ui::mostrarNoModal<LstEAR_DP>(); });
     comandos::registrar(comandos::kLstEAR_DR, [] { ui::mostrarNoModal<LstEAR_DR>(); });
+    comandos::registrar(comandos::kLstHtsEAR_DR, [] { ui::mostrarNoModal<LstHtsEAR_DR>(); });
+    comandos::registrar(comandos::kLstHtsPxV, [] { ui::mostrarNoModal<LstHtsPxV>(); });
 }
 
 }  // namespace informes

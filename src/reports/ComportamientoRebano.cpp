@@ -1,7 +1,6 @@
 #include "reports/ComportamientoRebano.h"
 
 #include "reports/FilasRebano.h"
-#include "shell/Modulo.h"
 
 #include <memory>
 
@@ -14,21 +13,13 @@ QString consultaVacas(const QString& condicion) {
         .arg(condicion);
 }
 
-// What the rows of each cow need through the run: the farmers met and the
-// statement of the cow's records, prepared once.
-struct Lecturas {
-    Lecturas(const QString& sql) : ganaderos(Conexion()), registros(Conexion().prepare(sql)) {}
-    campos::Ganaderos ganaderos;
-    db::Statement registros;
-};
-
 }  // namespace
 
 CorridaInforme corridaComportamientoProductivo(std::int64_t ganadero, int anio) {
     CorridaInforme c;
     c.consulta = consultaVacas({});
     c.parametros = {ganadero};
-    auto l = std::make_shared<Lecturas>(QStringLiteral(
+    auto l = std::make_shared<LecturasVaca>(QStringLiteral(
         "SELECT * FROM T_Partos WHERE Id_Vaca = ? AND (Año_Ref = ? OR (Año_Ref = ? AND DatosCompletos = 0)) ORDER BY rowid"));
     c.porFila = [l, anio](const db::Row& v, FilasInforme& filas) {
         const campos::Ganadero& g = l->ganaderos(v.value("Id_Ganadero"));
@@ -39,7 +30,7 @@ CorridaInforme corridaComportamientoProductivo(std::int64_t ganadero, int anio) 
                          {"C3", v.value("Crotal")},
                          {"C4", campos::nombreVaca(v.value("NombreC"), v.value("Nombre"))},
                          {"N2", l->registros.value("Peso")}};
-            camposTernero(l->registros, f);
+            camposTernero(l->registros.row(), f);
             filas.agregar(f);
         }
     };
@@ -57,12 +48,12 @@ CorridaInforme corridaComportamientoReproductivo(std::int64_t ganadero, int anio
     c.consulta = consultaVacas(
         QStringLiteral(" AND (v.FechaDesecho IS NULL OR CAST(strftime('%Y', v.FechaDesecho) AS INTEGER) >= ?)"));
     c.parametros = {ganadero, anio};
-    auto l = std::make_shared<Lecturas>(consultaCiclosVaca(
+    auto l = std::make_shared<LecturasVaca>(consultaCiclosVaca(
         QStringLiteral("c.Año_Ref = ? OR (c.Año_Ref = ? AND c.DatosCompletos = 0)"), QStringLiteral("c.rowid")));
     c.porFila = [l, anio](const db::Row& v, FilasInforme& filas) {
         const campos::Ganadero& g = l->ganaderos(v.value("Id_Ganadero"));
         l->registros.bind({v.value("Id_Vaca"), anio, anio - 1});
-        while (l->registros.step()) filas.agregar(filaCiclo(g, v, l->registros, InformeCiclos::Rebano));
+        while (l->registros.step()) filas.agregar(filaCiclo(g, v, l->registros.row(), InformeCiclos::Rebano));
     };
     return c;
 }

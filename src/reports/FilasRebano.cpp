@@ -1,5 +1,9 @@
 #include "reports/FilasRebano.h"
 
+#include "shell/Modulo.h"
+
+LecturasVaca::LecturasVaca(const QString& sql) : ganaderos(Conexion()), registros(Conexion().prepare(sql)) {}
+
 QString consultaCiclosVaca(const QString& condicion, const QString& orden) {
     return QStringLiteral(R"(
 SELECT c.*,
@@ -17,7 +21,7 @@ ORDER BY %2)")
         .arg(condicion, orden);
 }
 
-db::Fields filaCiclo(const campos::Ganadero& g, const db::Row& vaca, const db::Statement& ciclo, InformeCiclos informe) {
+db::Fields filaCiclo(const campos::Ganadero& g, const db::Row& vaca, const db::Row& ciclo, InformeCiclos informe) {
     const db::Value parto = ciclo.value("N_Parto");
     const QString textoParto = parto.toText();
     const bool deNovilla = campos::numero(parto) == 0;
@@ -53,7 +57,7 @@ db::Fields filaCiclo(const campos::Ganadero& g, const db::Row& vaca, const db::S
             {"F4", campos::fecha(real.isNull() ? ciclo.value("FechaEspParto") : real)}};
 }
 
-void camposTernero(const db::Statement& t, db::Fields& f) {
+void camposTernero(const db::Row& t, db::Fields& f) {
     const db::Fields comunes{{"C5", campos::texto(t.value("Año_Ref"))},
                              {"F1", campos::fecha(t.value("Fecha_Parto"))},
                              {"C6", campos::texto(t.value("N_Parto"))},
