@@ -4,6 +4,7 @@
 #include "reports/LstComportamiento.h"
 #include "reports/LstControlRebano.h"
 #include "reports/LstHistorico.h"
+#include "reports/LstVacas.h"
 #include "shell/Comandos.h"
 #include "shell/Principal.h"
 
@@ -17,6 +18,7 @@ void registrarComandos() {
     comandos::registrar(comandos::kLstEAR_DR, [] { ui::mostrarNoModal<LstEAR_DR>(); });
     comandos::registrar(comandos::kLstHtsEAR_DR, [] { ui::mostrarNoModal<LstHtsEAR_DR>(); });
     comandos::registrar(comandos::kLstHtsPxV, [] { ui::mostrarNoModal<LstHtsPxV>(); });
+    comandos::registrar(comandos::kLstVacas, [] { ui::mostrarModal<Lst_Vacas>(); });
 }
 
 }  // namespace informes
