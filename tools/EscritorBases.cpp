@@ -3,6 +3,7 @@
 #include "ErrorApp.h"
 #include "db/Database.h"
 #include "shell/ClavesOficina.h"
+#include "shell/EsquemaPrograma.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,21 +11,14 @@
 
 namespace escritor {
 
-const QStringList& tablasToros() {
-    static const QStringList tablas{QStringLiteral("T_Ganaderos"), QStringLiteral("T_Direcciones"),
-                                    QStringLiteral("T_Sementales"), QStringLiteral("T_PatologiaSem"),
-                                    QStringLiteral("T_PatologiaSemR")};
-    return tablas;
-}
-
 QList<FicheroBase> ficherosAplicacion(const QString& carpetaEsquema) {
     const QDir d(carpetaEsquema);
-    const QString esquema = d.filePath(QStringLiteral("schema.sql"));
-    const QStringList comun{esquema, d.filePath(QStringLiteral("fixed-content.sql"))};
+    const QString guion = d.filePath(QStringLiteral("schema.sql"));
+    const QStringList comun{guion, d.filePath(QStringLiteral("fixed-content.sql"))};
     return {
         {QStringLiteral("BD_VacunoC.mdb"), comun, {}},
         {QStringLiteral("BD_VacunoP.mdb"), comun, {}},
-        {QStringLiteral("Toros.mdb"), {esquema}, tablasToros()},
+        {QStringLiteral("Toros.mdb"), {guion}, esquema::tablasToros()},
     };
 }
 

@@ -7,15 +7,13 @@
 namespace escritor {
 
 // One file of an application folder: the scripts it is written from and,
-// when `tablas` is not empty, the only tables (with their indexes) it keeps.
+// when `tablas` is not empty, the only tables (with their indexes) it keeps
+// (Toros.mdb keeps esquema::tablasToros()).
 struct FicheroBase {
     QString nombre;
     QStringList guiones;  // schema scripts, in order
     QStringList tablas;   // empty: every table of the scripts
 };
-
-// The tables of Toros.mdb, declared as in every other file.
-const QStringList& tablasToros();
 
 // The collective database, the personal database and Toros.mdb.
 QList<FicheroBase> ficherosAplicacion(const QString& carpetaEsquema);

@@ -10,7 +10,8 @@
 //                       SQLITE_BUSY = 5, SQLITE_CONSTRAINT = 19, ...)
 //   kErrorAcceso        a database file that cannot be opened as such
 //                       (missing, unreadable, not a database)
-//   60000 .. 60999      the program's own errors (60010: data source not created)
+//   60000 .. 60999      the program's own errors (60010: data source not created;
+//                       60040: a file that is not one of the program's databases)
 class ErrorApp : public std::runtime_error {
 public:
     ErrorApp(long numero, const QString& descripcion)
@@ -33,4 +34,5 @@ constexpr long kErrorInterno = 60000;
 constexpr long kFormatoNoValido = 60020;
 constexpr long kFiltroNoValido = 60030;    // a search filter that is no condition
 constexpr long kBusquedaNoValida = 60031;  // a search the record selector cannot make
+constexpr long kBaseAjena = 60040;         // a file that is not a database of the program
 }  // namespace errores

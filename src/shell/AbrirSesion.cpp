@@ -7,6 +7,7 @@
 #include "shell/AniosNaturales.h"
 #include "shell/Arranque.h"
 #include "shell/Ciclo.h"
+#include "shell/ComprobarBase.h"
 #include "shell/FinPrograma.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/LimpiezaSesion.h"
@@ -102,15 +103,17 @@ void AbrirSesion::AbrirBaseDatos(int Indice) {
     m.sesion.TituloVersion = kTituloSesion;
     validacion::prepararParaBasePersonal(principal);
 
-    // The personal database must really be the one opened: a failed
-    // registration or opening refuses the attempt instead of going on
-    // against the collective database or a closed connection.
+    // The personal database must really be the one opened, and be one of the
+    // program's: a failed registration, a file of another kind or a failed
+    // opening refuses the attempt, leaves the file as it is and does not go
+    // on against the collective database or a closed connection.
     const QString personal = rutaAplicacion(kBasePersonal);
     try {
         if (!arranque::CrearOrigenDatos(db::origenes(), arranque::kOrigenVacuno, kBasePersonal))
             throw ErrorApp(errores::kOrigenNoCreado, QStringLiteral("Origen de datos No Creado: ") + arranque::kOrigenVacuno);
         m.area.cerrarTodos();
         m.sesion.Conexion.close();
+        comprobar_base::comprobarFichero(personal);
         m.sesion.Conexion = db::abrirOrigen(arranque::kOrigenVacuno, ajustes::claveBaseDatos());
     } catch (const ErrorApp& e) {
         ui::informar(QStringLiteral("No se puede abrir la base de datos personal:\n%1\n\n%2").arg(personal, e.descripcion()),

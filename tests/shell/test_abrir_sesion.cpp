@@ -158,6 +158,41 @@ TEST_F(InicioSesion, SinBasePersonalNoSigueEnOtraBase) {
     EXPECT_EQ(w.Text1[1]->text(), "");
 }
 
+// A personal database that is not the program's is refused before anything
+// runs on it: the window stays open and the file is left as it was.
+TEST_F(InicioSesion, BasePersonalAjenaSeRechaza) {
+    const QString personal = c.ruta("Base de Datos/BD_VacunoP.mdb");
+    const QByteArray buena = leerFichero(personal);
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"cero bytes", [&] { escribirFichero(personal, {}); }, "está vacío: no es una base de datos del programa"},
+        {"texto", [&] { escribirFichero(personal, "usuario;clave\n"); }, "no es una base de datos del programa"},
+        {"sin tabla", [&] { escribirFichero(personal, buena); db::Database::open(personal).exec("DROP TABLE T_Veterinarios"); },
+         "no es una base de datos del programa: le falta la tabla T_Veterinarios"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.preparar();
+        const QByteArray antes = leerFichero(personal);
+        c.mensajes.vistos.clear();
+        AbrirSesion& w = intentar("", "");
+        EXPECT_TRUE(ui::cargado<AbrirSesion>());
+        EXPECT_EQ(w.Text1[1]->text(), "");
+        EXPECT_EQ(modulo().sesion.ModoSesion, "");
+        EXPECT_FALSE(Conexion().isOpen());
+        EXPECT_FALSE(principal().isVisible());
+        ASSERT_EQ(c.mensajes.vistos.size(), 1u);
+        EXPECT_TRUE(c.mensajes.ultimo().texto.startsWith("No se puede abrir la base de datos personal:"));
+        EXPECT_TRUE(c.mensajes.ultimo().texto.contains(QString::fromUtf8(caso.mensaje))) << c.mensajes.ultimo().texto.toStdString();
+        EXPECT_EQ(leerFichero(personal), antes);
+        EXPECT_FALSE(QDir(c.ruta()).exists("Temp"));  // the clean-up did not run
+    }
+}
+
 TEST_F(InicioSesion, EnterEntraYEscTermina) {
     AbrirSesion& w = ui::mostrarNoModal<AbrirSesion>();
     EXPECT_TRUE(w.B_Aceptar[0]->isHidden());

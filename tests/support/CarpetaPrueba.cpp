@@ -6,8 +6,10 @@
 #include "ui/Formularios.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <stdexcept>
 
 QString carpetaEsquema() { return QStringLiteral(VALDORA_DIR_ESQUEMA); }
 
@@ -49,6 +51,17 @@ QString CarpetaPrueba::crearBase(const QString& relativa) {
     QDir().mkpath(QFileInfo(destino).path());
     escritor::crearBase(destino, escritor::ficherosAplicacion(carpetaEsquema()).front());
     return destino;
+}
+
+QByteArray leerFichero(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribirFichero(const QString& ruta, const QByteArray& contenido) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenido) != contenido.size())
+        throw std::runtime_error("no se puede escribir " + ruta.toStdString());
 }
 
 void volverAEsquemaAntiguo(db::Database& base) {

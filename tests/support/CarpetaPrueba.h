@@ -34,6 +34,10 @@ QString carpetaEsquema();
 // A new database file at `ruta` with the program's schema and fixed rows.
 db::Database crearBaseConEsquema(const QString& ruta);
 
+// A file's bytes ("" when it cannot be read), and a file written whole.
+QByteArray leerFichero(const QString& ruta);
+void escribirFichero(const QString& ruta, const QByteArray& contenido);
+
 // Turns a current database file into one of the older schema the login
 // upgrades: T_Cubriciones has Desconocida where DemoraServIPR stands, and
 // T_Cebo has no Cambiado.

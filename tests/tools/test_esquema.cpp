@@ -1,6 +1,7 @@
 // The schema every database file carries, as the writer builds it.
 #include "CarpetaPrueba.h"
 #include "EscritorBases.h"
+#include "shell/EsquemaPrograma.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,8 +62,9 @@ TEST(Esquema, CadaFicheroLlevaSusTablas) {
         auto base = abrir(c, f);
         EXPECT_EQ(tablasDe(base), ordenadas(kTablas)) << f;
     }
+    EXPECT_EQ(ordenadas(esquema::tablas()), ordenadas(kTablas));  // what the program itself reads of the script
     auto toros = abrir(c, "Toros.mdb");
-    EXPECT_EQ(tablasDe(toros), ordenadas(escritor::tablasToros()));
+    EXPECT_EQ(tablasDe(toros), ordenadas(esquema::tablasToros()));
     EXPECT_EQ(toros.count("SELECT * FROM T_Ganaderos"), 0);
 }
 
@@ -70,7 +72,7 @@ TEST(Esquema, TorosDeclaraSusTablasComoLasDemasBases) {
     CarpetaPrueba c;
     auto colectiva = abrir(c, "BD_VacunoC.mdb");
     auto toros = abrir(c, "Toros.mdb");
-    for (const QString& t : escritor::tablasToros()) {
+    for (const QString& t : esquema::tablasToros()) {
         SCOPED_TRACE(t.toStdString());
         EXPECT_EQ(declaracion(toros, t), declaracion(colectiva, t));
         EXPECT_EQ(indices(toros, t), indices(colectiva, t));

@@ -56,12 +56,19 @@ Database Database::openWith(const QString& path, int flags) {
     return Database(h, path);
 }
 
-Database Database::open(const QString& path) {
+// Opening never creates a file: a missing one is an access error.
+static const QString& existente(const QString& path) {
     QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile())
         throw ErrorApp(errores::kErrorAcceso, QStringLiteral("No se encuentra la base de datos: %1").arg(path));
-    return openWith(path, SQLITE_OPEN_READWRITE);
+    return path;
 }
+
+Database Database::open(const QString& path) { return openWith(existente(path), SQLITE_OPEN_READWRITE); }
+
+Database Database::openReadOnly(const QString& path) { return openWith(existente(path), SQLITE_OPEN_READONLY); }
+
+Database Database::inMemory() { return openWith(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY); }
 
 Database Database::create(const QString& path) {
     if (QFileInfo::exists(path))

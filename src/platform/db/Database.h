@@ -26,8 +26,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    static Database open(const QString& path);    // existing file only
-    static Database create(const QString& path);  // a new, empty file (tools and tests)
+    static Database open(const QString& path);          // existing file only
+    static Database openReadOnly(const QString& path);  // existing file, never written
+    static Database create(const QString& path);        // a new, empty file (tools and tests)
+    static Database inMemory();                         // a scratch database in memory
 
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
