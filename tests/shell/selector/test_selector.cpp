@@ -331,7 +331,7 @@ TEST_F(SelectorPrueba, ErroresSinVentana) {
     Guion guion([](Selector&) {});
     struct Caso { int tipo; const char* texto; const char* mensaje; };
     const Caso casos[] = {
-        {SEL_VACAS, "SELECT nada FROM ningun_sitio", "1 ... no such table"},
+        {SEL_VACAS, "SELECT nada FROM ningun_sitio", "1 ... La base de datos no tiene la tabla ningun_sitio"},
         {10, "", "60031 ... No hay búsqueda de registros del tipo 10"},
         {SEL_TORO_PARTO, "abc", "60031 ... El código de ganadero \"abc\""},
         {SEL_TORO_SERVICIO, "", "60031 ... El código de ganadero \"\""},
