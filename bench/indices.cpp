@@ -1,15 +1,19 @@
 // The herd-index calculators over every farm of a database: each calculator
 // the three index reports call, with every class and filter they pass, for
-// one reference year; against one aggregate pass over the same tables for
-// every farm at once (the lower bound of any per-farm work).
-//   bench_indices <fichero> [año]     a database file (e.g. the `large` sample)
+// one reference year; then the technical-indices report run over every farm
+// at once; against one aggregate pass over the same tables for every farm at
+// once (the lower bound of any per-farm work).
+//   bench_indices <fichero> [año]     a copy of a database file (e.g. the `large` sample)
 //   bench_indices -n <granjas> [año]  a synthetic database of that many farms (200)
+//   -corrida                          the report run and the aggregate pass only
 // The year defaults to the last complete reference year of the data.
 #include "EscritorBases.h"
 #include "indices/ConsultasIndices.h"
 #include "indices/IndicesTec.h"
+#include "indices/IndicesTecnicos.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -221,7 +225,8 @@ double pasadaAgregada(db::Database& db) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool soloCorrida = args.removeAll(QStringLiteral("-corrida")) > 0;
     QTemporaryDir carpeta;
     QString ruta;
     int granjas = 200;
@@ -243,7 +248,13 @@ int main(int argc, char** argv) {
             llenarSintetica(db, granjas);
             std::printf("base sintética de %d granjas llenada en %.0f ms\n", granjas, msDesde(t));
         } else {
-            db = db::Database::open(ruta);
+            // The run writes its scratch tables: it works on a copy.
+            const QString copia = carpeta.filePath("copia.mdb");
+            const auto t = Reloj::now();
+            if (!QFile::copy(ruta, copia)) throw ErrorApp(1, QStringLiteral("No se pudo copiar ") + ruta);
+            QFile(copia).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            std::printf("copia de %s en %.0f ms\n", qPrintable(ruta), msDesde(t));
+            db = db::Database::open(copia);
         }
         const int anio = args.size() > siguiente ? args[siguiente].toInt()
                                                  : static_cast<int>(db.scalar("SELECT max(Año_Ref) FROM T_Cubriciones").toInt()) - 1;
@@ -256,6 +267,18 @@ int main(int argc, char** argv) {
                     static_cast<long long>(db.count("SELECT 1 FROM T_Cebo")), anio);
 
         pasadaAgregada(db);  // warms the file cache
+        std::vector<std::int64_t> todos;
+        for (const auto& f : db.query("SELECT Id_Ganadero FROM T_Ganaderos")) todos.push_back(f.integer(0));
+        SinAvance sinAvance;
+        const auto tc = Reloj::now();
+        LlenarIndicesTecnicos(db, anio, todos, sinAvance);
+        const double corrida = msDesde(tc);
+        const double cotaCorrida = pasadaAgregada(db);
+        long long filas = 0;
+        for (const auto& t : tablasIndicesTecnicos()) filas += db.count("SELECT 1 FROM " + t);
+        std::printf("informe de índices técnicos de las %zu granjas: %.0f ms (%lld filas); una pasada agregada: %.0f ms (x%.1f)\n",
+                    todos.size(), corrida, filas, cotaCorrida, corrida / cotaCorrida);
+        if (soloCorrida) return 0;
         auto lista = calculos();
         const auto t = Reloj::now();
         for (auto g : fincas)

@@ -2,6 +2,7 @@
 // query, layout, first page painted at 100 %) and to all its pages in a PDF.
 // Runs offscreen on a temporary database.
 //   bench_informe [repeticiones] [pagina1.png]
+#include "Mediana.h"
 #include "EscritorBases.h"
 #include "Plantillas.h"
 #include "db/Database.h"
@@ -99,11 +100,6 @@ void crearDatos(db::Database& base, int filas) {
                      {"N2", 200.5 + (i % 90)}});
     }
     tx.commit();
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

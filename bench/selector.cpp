@@ -5,6 +5,7 @@
 // cows (120,000 cows, registered in batches of N per farm, 8 by default;
 // 1 spreads every farm over the whole table) and a few bulls per farm. A
 // file given is only read, but for the scratch sire list (X_Selector).
+#include "Mediana.h"
 #include "EscritorBases.h"
 #include "shell/Modulo.h"
 #include "shell/selector/ModeloSelector.h"
@@ -65,11 +66,6 @@ const char* kSentenciaVacas =
     " T_Vacas.RegGenealogico, T_Vacas.RegSaneam, T_Vacas.Nombre AS Vaca, T_Vacas.Crotal,T_Vacas.CrotalANT ,"
     " T_Vacas.NombreC, T_Vacas.FechaDesecho FROM T_Vacas, T_Ganaderos WHERE T_Vacas.Id_Ganadero = T_Ganaderos.Id_Ganadero"
     " ORDER BY T_Ganaderos.Apodo,T_Vacas.Nombre ";
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Until the grid has painted its first rows.
 void pintar(Selector& s) {

@@ -1,3 +1,7 @@
+#include "exchange/ComandosIntercambio.h"
+#include "indices/ComandosIndices.h"
+#include "records/cows/ComandosVacas.h"
+#include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "reports/ComandosInformes.h"
 #include "shell/Arranque.h"
@@ -37,7 +41,11 @@ int main(int argc, char** argv) {
 
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
     informes::registrarComandos();
+    indices::registrarComandos();
     veterinarios_toros::registrarComandos();
+    ganaderos::registrarComandos();
+    vacas::registrarComandos();
+    intercambio::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
     return app.exec();

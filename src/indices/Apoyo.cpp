@@ -1,10 +1,12 @@
 #include "Apoyo.h"
 
+#include "Convert.h"
 #include "ErrorApp.h"
 #include "shell/Utilidades.h"
 
 #include <cmath>
 
+#include <QStringList>
 #include <limits>
 
 namespace IndicesTec::apoyo {
@@ -19,6 +21,30 @@ QString terneroDestetado() {
 }
 
 QString terneroMuerto() { return QStringLiteral("p.Muere <> 'No' AND p.Muere <> 'DespuésD'"); }
+
+QString hijoDeToroComun() {
+    return QStringLiteral("EXISTS (SELECT 1 FROM T_Sementales s WHERE s.Id_Ganadero = %1 AND s.NombreC = p.Semental)")
+        .arg(kGanaderoTorosComunes);
+}
+
+QString numeroDePartos(const QString& anio) {
+    return QStringLiteral("(SELECT ifnull(c.N_Parto, %1) FROM T_Cubriciones c"
+                          " WHERE c.Id_Vaca = v.Id_Vaca AND c.Año_Ref <= %2"
+                          " ORDER BY c.Año_Ref DESC, c.N_Parto DESC LIMIT 1)")
+        .arg(kNPartoNulo)
+        .arg(anio);
+}
+
+db::Value listaGranjas(const std::vector<std::int64_t>& granjas) {
+    QStringList claves;
+    claves.reserve(static_cast<qsizetype>(granjas.size()));
+    for (const auto g : granjas) claves << QString::number(g);
+    return QLatin1Char('[') + claves.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QString enGranjas(const QString& columna, const QString& parametro) {
+    return columna + QStringLiteral(" IN (SELECT value FROM json_each(%1))").arg(parametro);
+}
 
 const QDate& valida(const QDate& d) {
     if (!d.isValid()) throw ErrorApp(kTiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
@@ -64,6 +90,8 @@ int contarPartos(db::Database& db, std::int64_t ganadero, const QDate& inicio, c
 
 int entero(const db::Value& v) { return static_cast<int>(v.toInt()); }
 
+int media(const db::Value& v) { return v.isNull() ? 0 : static_cast<int>(conv::redondeoBancario(v.toDouble())); }
+
 std::int64_t cocienteRedondeadoComercial(std::int64_t num, std::int64_t den) {
     const std::int64_t q = (2 * (num < 0 ? -num : num) + den) / (2 * den);
     return num < 0 ? -q : q;
@@ -75,6 +103,11 @@ int porcentajePar(std::int64_t parte, std::int64_t total) {
 
 int porcentajeComercial(std::int64_t parte, std::int64_t total) {
     return total > 0 ? static_cast<int>(cocienteRedondeadoComercial(parte * 100, total)) : 0;
+}
+
+std::int64_t perdidasPrenezDecimas(std::int64_t diasDeMas) {
+    constexpr int kDiasAnio = 365;
+    return cocienteRedondeadoPar(diasDeMas * 10, kDiasAnio);
 }
 
 int censoMedio(std::int64_t enteras, const db::Value& dias) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Helpers of the calculators' statements (not for callers).
 namespace IndicesTec::apoyo {
@@ -31,6 +32,19 @@ constexpr int kGanaderoTorosComunes = 1;
 // weaned at 120 days or older) and dead before weaning.
 QString terneroDestetado();
 QString terneroMuerto();
+// A calf (T_Partos p) sired by a common artificial-insemination bull: a bull
+// of farm 1 whose NombreC the calf's Semental names.
+QString hijoDeToroComun();
+
+// The parity number of cow v for the year given by the SQL term `anio`: the
+// calving number of her last breeding cycle up to that year (latest Año_Ref,
+// then highest N_Parto; Null as kNPartoNulo); Null when she has none.
+QString numeroDePartos(const QString& anio);
+
+// The farms of a list, as one bound value for `enGranjas`.
+db::Value listaGranjas(const std::vector<std::int64_t>& granjas);
+// `columna` is one of the farms bound as `parametro` (listaGranjas).
+QString enGranjas(const QString& columna, const QString& parametro);
 
 // Calvings (calves of one cow, calving number and date: twins once) of the
 // farm's cows by calving number and date, both ends included; of one
@@ -40,6 +54,9 @@ int contarPartos(db::Database& db, std::int64_t ganadero, const QDate& inicio, c
 
 // A count or sum read from a statement (Null as 0).
 int entero(const db::Value& v);
+// An average read from a statement to a whole number, halves to even; 0 for
+// Null (nothing to average).
+int media(const db::Value& v);
 
 // num / den to a whole number, halves away from zero; den > 0.
 std::int64_t cocienteRedondeadoComercial(std::int64_t num, std::int64_t den);
@@ -48,6 +65,10 @@ std::int64_t cocienteRedondeadoComercial(std::int64_t num, std::int64_t den);
 // 0 when total is 0.
 int porcentajePar(std::int64_t parte, std::int64_t total);
 int porcentajeComercial(std::int64_t parte, std::int64_t total);
+
+// Calves lost to late pregnancy in tenths: the days of the year's calving
+// intervals beyond 365 (a sum, Null as 0) over 365, halves to even.
+std::int64_t perdidasPrenezDecimas(std::int64_t diasDeMas);
 
 // A yearly average census: whole animals plus days present over 365, rounded
 // once with halves away from zero. `dias` is a day sum as the statement gives it.

@@ -14,12 +14,9 @@ namespace {
 int contarPorClase(db::Database& db, std::int64_t ganadero, int anioRef, ClaseParto clase, const QString& condicion,
                    const db::Params& parametros) {
     const auto r = apoyo::rango(clase);
-    const QString sql =
-        QStringLiteral("SELECT count(*) FROM T_Vacas v WHERE v.Id_Ganadero = ?1 AND ") + condicion +
-        QStringLiteral(" AND (SELECT ifnull(c.N_Parto, %1) FROM T_Cubriciones c"
-                       " WHERE c.Id_Vaca = v.Id_Vaca AND c.Año_Ref <= ?2"
-                       " ORDER BY c.Año_Ref DESC, c.N_Parto DESC LIMIT 1) BETWEEN ?3 AND ?4")
-            .arg(apoyo::kNPartoNulo);
+    const QString sql = QStringLiteral("SELECT count(*) FROM T_Vacas v WHERE v.Id_Ganadero = ?1 AND ") + condicion +
+                        QStringLiteral(" AND ") + apoyo::numeroDePartos(QStringLiteral("?2")) +
+                        QStringLiteral(" BETWEEN ?3 AND ?4");
     db::Params p{ganadero, anioRef, r.desde, r.hasta};
     p.insert(p.end(), parametros.begin(), parametros.end());
     return entero(db.scalar(sql, p));

@@ -1,7 +1,6 @@
 #include "ConsultasIndices.h"
 
 #include "Apoyo.h"
-#include "Convert.h"
 #include "PartosTerneros.h"
 #include "shell/Utilidades.h"
 
@@ -47,7 +46,7 @@ int mediaDestetados(db::Database& db, std::int64_t ganadero, int anioRef, Filtro
     const auto r = apoyo::rango(filtro);
     const db::Value media = db.scalar(QStringLiteral("SELECT avg(p.%1)").arg(QLatin1String(columna)) + desdeDestetados(),
                                       {ganadero, anioRef, r.desde, r.hasta});
-    return media.isNull() ? 0 : static_cast<int>(conv::redondeoBancario(media.toDouble()));
+    return apoyo::media(media);
 }
 
 }  // namespace

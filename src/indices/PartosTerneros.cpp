@@ -1,7 +1,6 @@
 #include "PartosTerneros.h"
 
 #include "Apoyo.h"
-#include "shell/Utilidades.h"
 
 namespace IndicesTec {
 
@@ -33,12 +32,11 @@ int DamePartosPeriodo(db::Database& db, std::int64_t ganadero, const QDate& inic
 
 int DamePorcPartosIA(db::Database& db, std::int64_t ganadero, int anioRef) {
     const auto fila = db.queryRow(
-        QStringLiteral("SELECT count(p.N_Parto), count(CASE WHEN p.N_Parto IS NOT NULL AND EXISTS"
-                       " (SELECT 1 FROM T_Sementales s WHERE s.Id_Ganadero = ?3 AND s.NombreC = p.Semental)"
-                       " THEN 1 END)"
+        QStringLiteral("SELECT count(p.N_Parto), count(CASE WHEN p.N_Parto IS NOT NULL AND %1 THEN 1 END)"
                        " FROM T_Vacas v JOIN T_Partos p ON p.Id_Vaca = v.Id_Vaca"
-                       " WHERE v.Id_Ganadero = ?1 AND p.Año_Ref = ?2"),
-        {ganadero, anioRef, apoyo::kGanaderoTorosComunes});
+                       " WHERE v.Id_Ganadero = ?1 AND p.Año_Ref = ?2")
+            .arg(apoyo::hijoDeToroComun()),
+        {ganadero, anioRef});
     return apoyo::porcentajePar(fila->integer(1), fila->integer(0));
 }
 
@@ -68,7 +66,7 @@ std::int64_t DamePerdidasPrenezDecimas(db::Database& db, std::int64_t ganadero, 
                                                        " WHERE v.Id_Ganadero = ?1 AND c.Año_Ref = ?2 AND c.IEPc > 0"),
                                         {ganadero, anioRef})
                                   .toInt();
-    return cocienteRedondeadoPar(dias * 10, 365);
+    return apoyo::perdidasPrenezDecimas(dias);
 }
 
 double DamePerdidasPrenez(db::Database& db, std::int64_t ganadero, int anioRef) {

@@ -6,6 +6,7 @@
 #include "shell/Comandos.h"
 #include "shell/Compactacion.h"
 #include "shell/ControlEquipos.h"
+#include "shell/CursorEspera.h"
 #include "shell/FinPrograma.h"
 #include "shell/Manual.h"
 #include "shell/Modulo.h"
@@ -30,12 +31,6 @@ static void iniciarRecursos() { Q_INIT_RESOURCE(imagenes); }
 namespace {
 
 const QString kTitulo = QStringLiteral(" VALDORA");
-
-// The hourglass while the object lives.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 // The window of the mode: office or veterinarian; nothing in any other mode.
 void abrirPorModo(const QString& central, const QString& veterinario) {

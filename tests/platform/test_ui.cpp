@@ -86,6 +86,7 @@ TEST(FiltrosDeTeclas, TextoEscritoOPegado) {
         {FiltroTexto::DecimalConSigno, "1-2", false}, {FiltroTexto::Digitos, "٣", false},
         {FiltroTexto::Comparacion, "<>25", true},  {FiltroTexto::Comparacion, "<'1'", false},
         {FiltroTexto::Comparacion, ">=1,5", false},
+        {FiltroTexto::DigitosGuionComa, "-1,2-,,3", true}, {FiltroTexto::DigitosGuionComa, "1.5", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -14,6 +14,9 @@ bool textoAdmitido(FiltroTexto filtro, const QString& texto) {
             case FiltroTexto::Fecha:
                 if (c != QLatin1Char('/')) return false;
                 break;
+            case FiltroTexto::DigitosGuionComa:
+                if (c != QLatin1Char('-') && c != QLatin1Char(',')) return false;
+                break;
             case FiltroTexto::Comparacion:
                 if (c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('=')) return false;
                 break;

@@ -12,6 +12,7 @@ enum class FiltroTexto {
     Decimal,          // digits and one comma (a point typed becomes a comma)
     DecimalConSigno,  // as Decimal, with a leading "-"
     Comparacion,      // digits and the comparison signs < > = (number filters)
+    DigitosGuionComa, // digits, "-" and "," anywhere and any number of them (scores kept as typed)
 };
 
 // True when the whole text is acceptable for the filter.

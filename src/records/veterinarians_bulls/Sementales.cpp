@@ -4,6 +4,7 @@
 #include "records/veterinarians_bulls/SaludSemental.h"
 #include "shell/Modulo.h"
 #include "shell/familias/BorrarEleccion.h"
+#include "shell/familias/CabeceraGanadero.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/EditorAnual.h"
@@ -114,11 +115,7 @@ Sementales::Sementales() {
         IconoBusDato[i] = new ::IconoBusDato(this, i == 4 ? QStringLiteral(" Selección...") : QStringLiteral(" Seleccionar "));
     for (QLabel*& et : Et_Ganadero) et = new QLabel(this);
 
-    B_Anadir = botonFicha(QStringLiteral("B_Añadir"), QStringLiteral("Añadir"));
-    B_Borrar = botonFicha(QStringLiteral("B_Borrar"), QStringLiteral("Borrar"));
-    B_Guardar = botonFicha(QStringLiteral("B_Guardar"), QStringLiteral("Guardar"));
-    B_Cancelar = botonFicha(QStringLiteral("B_Cancelar"), QStringLiteral("Cancelar"));
-    B_Cerrar = botonFicha(QStringLiteral("B_Cerrar"), QStringLiteral("Cerrar"));
+    std::tie(B_Anadir, B_Borrar, B_Guardar, B_Cancelar, B_Cerrar) = botonesRegistro();
 
     TabGeneral = new QTabBar(this);
     for (const char* t : {" Identificación", " IBR / BVD / Neospora", " Patología "})
@@ -395,21 +392,7 @@ void Sementales::CargarSemental(double codigo) {
 void Sementales::PonGanadero() {
     db::Database& base = Conexion();
     const QString ganadero = Et_Ganadero[0]->text();
-    std::optional<std::int64_t> direccion;
-    if (const auto g = base.queryRow(
-            QStringLiteral("SELECT Apodo, Nombre, Apellidos, Id_Direccion FROM T_Ganaderos WHERE Id_Ganadero = ?"),
-            {ganadero})) {
-        QString nombre = g->text(0);
-        if (nombre.isEmpty()) nombre = g->text(1) + QLatin1Char(' ') + g->text(2);
-        Et_Ganadero[1]->setText(nombre);
-        if (!g->isNull(3)) direccion = g->integer(3);
-    }
-    Et_Ganadero[2]->clear();
-    if (direccion) {
-        if (const auto d = base.queryRow(QStringLiteral("SELECT Localidad FROM T_Direcciones WHERE Id_Direccion = ?"),
-                                         {*direccion}))
-            Et_Ganadero[2]->setText(d->text(0));
-    }
+    ::PonGanadero(ganadero, Et_Ganadero[1], Et_Ganadero[2]);
     // One item per vaccination line of the farm in each list, an empty one where the line has no date.
     for (int k = 0; k < 3; ++k) Cb_IBN[k]->clear();
     for (const auto& f : base.query(

@@ -1,6 +1,6 @@
 #pragma once
 #include "records/veterinarians_bulls/Semental.h"
-#include "records/veterinarians_bulls/VentanaFicha.h"
+#include "shell/familias/VentanaFicha.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "records/veterinarians_bulls/Sementales.h"
 
 #include "Convert.h"
-#include "records/veterinarians_bulls/EscribirEleccion.h"
+#include "shell/selector/EscribirEleccion.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
 #include "shell/familias/Ficha.h"

@@ -1,10 +1,10 @@
 #include "records/veterinarians_bulls/Veterinario.h"
 
 #include "Convert.h"
+#include "shell/Direcciones.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
 
-#include <algorithm>
 
 namespace veterinario {
 
@@ -14,11 +14,6 @@ const QStringList kColumnasVeterinario{QStringLiteral("DNI"), QStringLiteral("No
                                        QStringLiteral("ApellidosVet"), QStringLiteral("Concejo")};
 
 db::Value textoONull(const QString& texto) { return texto.isEmpty() ? db::Value(db::null) : db::Value(texto); }
-
-// Characters no file name may hold on any of the systems the files travel to.
-bool caracterProhibido(QChar c) {
-    return c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
-}
 
 }  // namespace
 
@@ -33,15 +28,6 @@ const QStringList& columnasDireccion() {
 bool limiteAlcanzado(const QString& usuarioSesion) {
     if (!usuarioSesion.isEmpty()) return false;
     return Conexion().count(QStringLiteral("SELECT Id_Veterinario FROM T_Veterinarios")) >= 2;
-}
-
-QString problemaUsuario(const QString& usuario) {
-    const bool prohibido = std::any_of(usuario.begin(), usuario.end(), caracterProhibido);
-    if (!prohibido && !usuario.contains(QStringLiteral("..")) && usuario.trimmed() != QStringLiteral("."))
-        return {};
-    return QStringLiteral("El Usuario: ") + usuario +
-           QStringLiteral(" no es válido. Da nombre a su fichero de intercambio y no puede contener \"..\" "
-                          "ni ninguno de estos caracteres: / \\ : * ? \" < > |");
 }
 
 double codigoPropuesto() {
@@ -70,9 +56,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
     std::int64_t direccion = 0;
     if (tieneDireccion(t)) {
         direccion = fila ? fila->integer(0) : 0;
-        if (direccion == 0)
-            direccion = static_cast<std::int64_t>(
-                DameSiguienteId(QStringLiteral("SELECT Id_Direccion FROM T_Direcciones ORDER BY Id_Direccion"), 0));
+        if (direccion == 0) direccion = direcciones::siguienteNumero(base);
         campos.emplace_back(QStringLiteral("Id_Direccion"), direccion);
     }
     if (fila) {
@@ -85,11 +69,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
     if (direccion != 0) {
         db::Fields dir;
         for (const QString& c : columnasDireccion()) dir.emplace_back(c, textoONull(t.value(c)));
-        const db::Fields clave{{QStringLiteral("Id_Direccion"), direccion}, {QStringLiteral("Id_GV"), codigo}};
-        if (base.update(QStringLiteral("T_Direcciones"), dir, clave) == 0) {
-            dir.insert(dir.begin(), clave.begin(), clave.end());
-            base.insert(QStringLiteral("T_Direcciones"), dir);
-        }
+        direcciones::escribir(base, direccion, codigo, dir);
     }
     tx.commit();
     return Guardado::Hecho;
@@ -106,9 +86,7 @@ std::optional<Textos> cargar(double codigo) {
     t[QStringLiteral("Usuario")] = fila->text(QStringLiteral("Usuario"));
     const std::int64_t direccion = fila->integer(QStringLiteral("Id_Direccion"));
     if (direccion > 0) {
-        const auto dir = base.queryRow(QStringLiteral("SELECT * FROM T_Direcciones WHERE Id_Direccion = ? AND Id_GV = ?"),
-                                       {direccion, codigo});
-        if (dir)
+        if (const auto dir = direcciones::leer(base, direccion, static_cast<std::int64_t>(codigo)))
             for (const QString& c : columnasDireccion()) t[c] = dir->text(c);
     }
     return t;

@@ -21,11 +21,6 @@ const QStringList& columnasDireccion();
 // no limit.
 bool limiteAlcanzado(const QString& usuarioSesion);
 
-// Why a login name cannot be stored, or "" when it can. The name also names
-// the veterinarian's exchange file (<Usuario>.mdb), so it may not hold path
-// separators, "..", or characters a file name cannot hold.
-QString problemaUsuario(const QString& usuario);
-
 // The next free code: the highest + 1, or 1 for an empty table.
 double codigoPropuesto();
 

@@ -2,9 +2,10 @@
 
 #include "Clock.h"
 #include "Convert.h"
-#include "records/veterinarians_bulls/EscribirEleccion.h"
+#include "shell/selector/EscribirEleccion.h"
 #include "records/veterinarians_bulls/Veterinario.h"
 #include "shell/Modulo.h"
+#include "shell/UsuarioFichero.h"
 #include "shell/UtilidadesDatos.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
@@ -76,11 +77,7 @@ Veterinarios::Veterinarios() {
         campos->addWidget(caja, fila++, 1);
     }
 
-    B_Anadir = botonFicha(QStringLiteral("B_Añadir"), QStringLiteral("Añadir"));
-    B_Eliminar = botonFicha(QStringLiteral("B_Eliminar"), QStringLiteral("Eliminar"));
-    B_Guardar = botonFicha(QStringLiteral("B_Guardar"), QStringLiteral("Guardar"));
-    B_Cancelar = botonFicha(QStringLiteral("B_Cancelar"), QStringLiteral("Cancelar"));
-    B_Cerrar = botonFicha(QStringLiteral("B_Cerrar"), QStringLiteral("Cerrar"));
+    std::tie(B_Anadir, B_Eliminar, B_Guardar, B_Cancelar, B_Cerrar) = botonesRegistro(QStringLiteral("Eliminar"));
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {B_Anadir, B_Eliminar, B_Guardar, B_Cancelar, B_Cerrar}) botones->addWidget(b);
     botones->addStretch(1);
@@ -161,7 +158,7 @@ void Veterinarios::Guardar() {
     const QString nombreUsuario = usuario->text();
     QString rechazo = nombreUsuario.trimmed().isEmpty()
                           ? QStringLiteral("Debe Indicar el Nombre Usuario para Iniciar la Sesión")
-                          : veterinario::problemaUsuario(nombreUsuario);
+                          : problemaUsuario(nombreUsuario);
     if (rechazo.isEmpty() && !UsuarioDisponible(nombreUsuario))
         rechazo = QStringLiteral("El Usuario: ") + nombreUsuario + QStringLiteral(" y aestá siendo utilizado, cambielo por otro.");
     if (!rechazo.isEmpty()) {

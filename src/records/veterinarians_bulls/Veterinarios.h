@@ -1,5 +1,5 @@
 #pragma once
-#include "records/veterinarians_bulls/VentanaFicha.h"
+#include "shell/familias/VentanaFicha.h"
 
 #include <array>
 

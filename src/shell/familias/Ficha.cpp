@@ -41,7 +41,8 @@ void Ficha::guardado(double clave, bool conservarModo) {
 void Ficha::modificar() {
     ModoEdicion = 2;
     EstadoFicha(2);
-    if (!codigo_) return;
+    // With no record loaded there is no code to keep.
+    if (!codigo_ || ClaveActual == 0) return;
     const QString guardada = conv::textoClave(ClaveActual);
     if (codigo_->text() != guardada) {
         ui::informar(QStringLiteral("El Código no se puede cambiar"), tituloCodigo, ui::Icono::Informacion);

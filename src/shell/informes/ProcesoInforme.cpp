@@ -20,12 +20,23 @@ void VaciarTablas(db::Database& base, const QStringList& tablas) {
     for (const QString& t : tablas) base.exec(QStringLiteral("DELETE FROM ") + db::quoteIdent(t));
 }
 
-std::int64_t LlenarInforme(db::Database& base, const CorridaInforme& corrida, AvanceInforme& avance) {
-    FilasInforme filas(base);
-    // One transaction for the whole run, kept even when the run stops on an
-    // error, so that the rows written stay as they would row by row.
+void TransaccionInforme(db::Database& base, const std::function<void()>& escribir) {
     auto tx = base.transaction();
     try {
+        escribir();
+    } catch (...) {
+        try {
+            tx.commit();
+        } catch (...) {
+        }
+        throw;
+    }
+    tx.commit();
+}
+
+std::int64_t LlenarInforme(db::Database& base, const CorridaInforme& corrida, AvanceInforme& avance) {
+    FilasInforme filas(base);
+    TransaccionInforme(base, [&] {
         VaciarTablas(base, corrida.tablas);
         avance.mostrar();
         const std::vector<db::Row> conductora = base.query(corrida.consulta, corrida.parametros).all();
@@ -36,14 +47,7 @@ std::int64_t LlenarInforme(db::Database& base, const CorridaInforme& corrida, Av
             avance.avanzar(++i, total);
             if (corrida.porFila) corrida.porFila(fila, filas);
         }
-    } catch (...) {
-        try {
-            tx.commit();
-        } catch (...) {
-        }
-        throw;
-    }
-    tx.commit();
+    });
     avance.descargar();
     return filas.escritas();
 }

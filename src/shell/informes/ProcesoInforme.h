@@ -42,6 +42,11 @@ private:
 // Empties the scratch tables, in the order given.
 void VaciarTablas(db::Database& base, const QStringList& tablas);
 
+// Runs a report's writing in one transaction that is kept even when the
+// writing stops on an error, so that the rows written so far stay as they
+// would row by row; the error goes on up.
+void TransaccionInforme(db::Database& base, const std::function<void()>& escribir);
+
 // One report run of a dialog, after the dialog's own checks.
 struct CorridaInforme {
     QStringList tablas{QStringLiteral("X_Temp")};  // emptied, in this order

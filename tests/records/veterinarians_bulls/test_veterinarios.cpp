@@ -7,6 +7,7 @@
 #include "shell/Comandos.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
+#include "shell/UsuarioFichero.h"
 #include "shell/familias/EstadoFicha.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
@@ -66,13 +67,13 @@ const EstadoBotones kMostrado{true, true, true, false, false, true};
 
 TEST(Veterinario, UsuarioQueNombraUnFichero) {
     for (const char* bueno : {"lgarcia", "L.García", "vet 2", "ana_b-3", "Ñuño"})
-        EXPECT_EQ(veterinario::problemaUsuario(QString::fromUtf8(bueno)), "") << bueno;
+        EXPECT_EQ(problemaUsuario(QString::fromUtf8(bueno)), "") << bueno;
     for (const char* malo : {"a/b", "..", "../otro", "x..y", "c:\\vet", "vet:1", "a*", "¿qué?", "\"x\"", "<a>", "a|b",
                              "."}) {
-        const QString m = veterinario::problemaUsuario(QString::fromUtf8(malo));
+        const QString m = problemaUsuario(QString::fromUtf8(malo));
         EXPECT_TRUE(m.startsWith(QStringLiteral("El Usuario: ") + QString::fromUtf8(malo))) << malo;
     }
-    EXPECT_NE(veterinario::problemaUsuario(QStringLiteral("a\tb")), "");  // control characters too
+    EXPECT_NE(problemaUsuario(QStringLiteral("a\tb")), "");  // control characters too
 }
 
 TEST_F(VeterinariosPrueba, LimiteDelModoVeterinarioAnonimo) {

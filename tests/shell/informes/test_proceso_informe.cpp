@@ -1,4 +1,5 @@
 #include "ImpresionQt.h"
+#include "AvanceAnotado.h"
 #include "CarpetaPrueba.h"
 #include "report/ErroresInforme.h"
 #include "report/VisorInforme.h"
@@ -9,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what the run tells its progress window.
-struct AvanceAnotado : AvanceInforme {
-    QStringList vistos;
-    void mostrar() override { vistos << "mostrar"; }
-    void avanzar(std::int32_t i, std::int32_t n) override { vistos << QString("%1/%2").arg(i).arg(n); }
-    void descargar() override { vistos << "descargar"; }
-};
 
 const QString kRebano = R"([informe]
 titulo = Rebaño

@@ -1,4 +1,4 @@
-#include "records/veterinarians_bulls/EscribirEleccion.h"
+#include "shell/selector/EscribirEleccion.h"
 
 #include "shell/selector/Eleccion.h"
 

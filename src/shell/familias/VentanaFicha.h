@@ -2,6 +2,7 @@
 #include "ui/Formularios.h"
 
 #include <QDialog>
+#include <tuple>
 
 class QPushButton;
 
@@ -18,4 +19,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     // A command button that Enter in a box never presses.
     QPushButton* botonFicha(const QString& nombre, const QString& texto);
+    // The record buttons, in their column's order: B_Añadir, the delete button
+    // (B_<borrar>), B_Guardar, B_Cancelar and B_Cerrar.
+    using BotonesRegistro = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
+    BotonesRegistro botonesRegistro(const QString& borrar = QStringLiteral("Borrar"));
 };

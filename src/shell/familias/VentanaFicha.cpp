@@ -1,4 +1,4 @@
-#include "records/veterinarians_bulls/VentanaFicha.h"
+#include "shell/familias/VentanaFicha.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -25,4 +25,12 @@ QPushButton* VentanaFicha::botonFicha(const QString& nombre, const QString& text
     b->setAutoDefault(false);
     b->setFixedSize(1575 / kTwipsPorPixel, 500 / kTwipsPorPixel);
     return b;
+}
+
+VentanaFicha::BotonesRegistro VentanaFicha::botonesRegistro(const QString& borrar) {
+    return {botonFicha(QStringLiteral("B_Añadir"), QStringLiteral("Añadir")),
+            botonFicha(QStringLiteral("B_") + borrar, borrar),
+            botonFicha(QStringLiteral("B_Guardar"), QStringLiteral("Guardar")),
+            botonFicha(QStringLiteral("B_Cancelar"), QStringLiteral("Cancelar")),
+            botonFicha(QStringLiteral("B_Cerrar"), QStringLiteral("Cerrar"))};
 }

@@ -1,0 +1,86 @@
+#include "exchange/Intercambio.h"
+
+#include "Clock.h"
+#include "ErrorApp.h"
+#include "shell/FicherosBase.h"
+#include "shell/Modulo.h"
+#include "shell/UsuarioFichero.h"
+#include "shell/UtilidadesDatos.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace intercambio {
+
+QString usuarioFichero() {
+    const QString& usuario = modulo().sesion.UsuarioSesion;
+    return usuario.isEmpty() ? kVeterinario : usuario;
+}
+
+QString problemaNombre(const QString& usuario) {
+    if (usuario.trimmed().isEmpty()) return QStringLiteral("Debe indicar el usuario que da nombre al fichero de intercambio");
+    return problemaUsuario(usuario);
+}
+
+QString rutaEnCarpeta(const QString& carpeta, const QString& nombre) {
+    if (carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'))) return carpeta + nombre;
+    return carpeta + QLatin1Char('/') + nombre;
+}
+
+void comprobarDistinto(const QString& fichero, const QString& abierta) {
+    if (ficheros::mismoFichero(fichero, abierta))
+        throw ErrorApp(kMismoFichero, QStringLiteral("El fichero de intercambio %1 es la base de datos abierta")
+                                          .arg(QDir::toNativeSeparators(fichero)));
+}
+
+QString carpetaCopias() { return rutaAplicacion(QStringLiteral("BackUp")); }
+
+QString nombreCopia(const QString& prefijo, const QDateTime& momento) {
+    return prefijo + momento.toString(QStringLiteral("_ddMMyyyy_hhmmss")) + QStringLiteral(".mdb");
+}
+
+bool esCopiaDelPrograma(const QString& nombre) {
+    static const QRegularExpression patron(QStringLiteral("^DB_Vacuno[CP]_\\d{8}_\\d{6}\\.mdb$"));
+    return patron.match(nombre).hasMatch();
+}
+
+QString copiaDeSeguridad(db::Database& base, const QString& prefijo) {
+    const QString carpeta = carpetaCopias();
+    if (!QDir().mkpath(carpeta))
+        throw ErrorApp(errores::kErrorInterno,
+                       QStringLiteral("No se puede crear la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
+    const QString copia = QDir(carpeta).filePath(nombreCopia(prefijo, Clock::now()));
+    ficheros::copiarBase(base, copia);
+    return copia;
+}
+
+ConexionCerrada::ConexionCerrada() : fichero_(Conexion().path()) {
+    modulo().area.cerrarTodos();
+    Conexion().close();
+}
+
+ConexionCerrada::~ConexionCerrada() {
+    try {
+        reabrir();
+    } catch (...) {
+    }
+}
+
+void ConexionCerrada::reabrir() {
+    if (!Conexion().isOpen()) Conexion() = db::Database::open(fichero_);
+}
+
+HistorialProvisional::HistorialProvisional(const QString& operacion) {
+    GuardarHistorial(operacion, QStringLiteral("Ok"));
+    fila_ = Conexion().scalar(QStringLiteral("SELECT max(rowid) FROM Historial")).toInt();
+}
+
+HistorialProvisional::~HistorialProvisional() {
+    if (confirmada_) return;
+    try {
+        if (Conexion().isOpen()) Conexion().exec(QStringLiteral("DELETE FROM Historial WHERE rowid = ?"), {fila_});
+    } catch (...) {
+    }
+}
+
+}  // namespace intercambio

@@ -1,0 +1,12 @@
+#include "records/farms/ComandosGanaderos.h"
+
+#include "records/farms/Ganaderos.h"
+#include "shell/Comandos.h"
+
+namespace ganaderos {
+
+void registrarComandos() {
+    comandos::registrar(comandos::kGanaderos, [] { ui::mostrarNoModal<Ganaderos>(); });
+}
+
+}  // namespace ganaderos

@@ -1,0 +1,129 @@
+// The farmer window's record: load, clear, add, save, cancel and search.
+#include "records/farms/Ganaderos.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "records/farms/Ganadero.h"
+#include "records/farms/ParteGanadero.h"
+#include "shell/Utilidades.h"
+#include "shell/familias/Ficha.h"
+#include "shell/selector/MostrarSelector.h"
+#include "ui/HandlerTrap.h"
+#include "ui/MessageService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// The boxes of the stored columns (the code aside), by index.
+struct CajaColumna {
+    int caja;
+    const char* columna;
+};
+constexpr CajaColumna kColumnas[] = {
+    {1, "DNI"},           {2, "Nombre"},        {3, "Apellidos"},  {15, "Apodo"},         {12, "FechaAlta"},
+    {13, "FechaBaja"},    {14, "Concejo"},      {16, "NSocio"},    {4, "Direccion"},      {5, "Complemento"},
+    {6, "Codigo_Postal"}, {7, "Localidad"},     {8, "Provincia"},  {9, "TelefonoP"},      {10, "TelefonoM"},
+    {11, "Email"},
+};
+constexpr int kCodigo = 0;
+constexpr int kNombre = 2;
+constexpr int kFechaAlta = 12;
+constexpr int kFechaBaja = 13;
+
+const QString kAtencion = QStringLiteral("Atención");
+
+}  // namespace
+
+void Ganaderos::CargarGanadero(double codigo) {
+    const auto t = ganadero::cargar(static_cast<std::int64_t>(codigo));
+    if (!t) {
+        ui::informar(QStringLiteral("No Encuentro el Codigo: ") + conv::textoClave(codigo), QStringLiteral("Atención..."),
+                     ui::Icono::Exclamacion);
+        CT_Estandar[kCodigo]->setText(IdGanaderoActual() == 0 ? QString() : conv::textoClave(IdGanaderoActual()));
+        return;
+    }
+    LimpiarGanadero();
+    CT_Estandar[kCodigo]->setText(t->value(QStringLiteral("Id_Ganadero")));
+    for (const CajaColumna& c : kColumnas) CT_Estandar[c.caja]->setText(t->value(QLatin1String(c.columna)));
+    CD_Veterinarios->setCurrentIndex(static_cast<int>(L_Vet.indexOf(t->value(QStringLiteral("Id_Veterinario")))));
+    const QString toros = t->value(QStringLiteral("TorosComun"));
+    Combo1->setCurrentIndex(toros.isEmpty() ? -1 : Combo1->findText(toros, Qt::MatchFixedString));
+
+    // The tabs read the farmer kept here, then the record is shown.
+    ficha->ClaveActual = static_cast<double>(static_cast<std::int64_t>(codigo));
+    for (ParteGanadero* p : {pestana(2), pestana(3), pestana(4)})
+        if (p) p->cargarGanadero();
+    ficha->registroCargado(ficha->ClaveActual);
+}
+
+void Ganaderos::LimpiarGanadero() {
+    for (QLineEdit* caja : CT_Estandar) caja->clear();
+    CD_Veterinarios->setCurrentIndex(-1);
+}
+
+void Ganaderos::Anadir() {
+    ficha->Anadir();
+    LimpiarGanadero();
+    CT_Estandar[kFechaAlta]->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    CT_Estandar[kCodigo]->setFocus();
+    Combo1->setCurrentIndex(0);
+}
+
+void Ganaderos::Guardar() {
+    QLineEdit* codigo = CT_Estandar[kCodigo];
+    if (!codigo->text().isEmpty() && conv::aNumero(codigo->text()).value_or(-1) == 0) {
+        ui::informar(QStringLiteral("El Código no puede ser '0'"), kAtencion, ui::Icono::Exclamacion);
+        return;
+    }
+    if (codigo->text().isEmpty() || CT_Estandar[kNombre]->text().isEmpty()) {
+        ui::informar(QStringLiteral("Debe incluir como mínimo el Código y el Nombre"), kAtencion, ui::Icono::Exclamacion);
+        codigo->setFocus();
+        return;
+    }
+    const std::int64_t clave = codigo->text().toLongLong();
+    Combo1->setCurrentIndex(ganadero::torosComun(clave) == QStringLiteral("Sí") ? 1 : 0);
+    if (CD_Veterinarios->currentIndex() < 0) {
+        ui::informar(QStringLiteral("Debe Indicar el Veterinario"), kAtencion, ui::Icono::Exclamacion);
+        CD_Veterinarios->setFocus();
+        return;
+    }
+    // A mistyped date would re-activate the farmer and lose the reason of his de-registration.
+    if (const QString baja = CT_Estandar[kFechaBaja]->text(); !baja.isEmpty() && !EsFecha(baja)) {
+        ui::informar(QStringLiteral("La fecha no es correcta, dd/mm/aa"), kAtencion, ui::Icono::Exclamacion);
+        CT_Estandar[kFechaBaja]->setFocus();
+        return;
+    }
+    std::int64_t guardar = clave;
+    if (ModoEdicion() == 2 && clave != IdGanaderoActual()) {
+        ui::informar(QStringLiteral("El Código no se puede cambiar"), {}, ui::Icono::Informacion);
+        codigo->setText(conv::textoClave(IdGanaderoActual()));
+        guardar = IdGanaderoActual();
+    }
+
+    ganadero::Textos t;
+    for (const CajaColumna& c : kColumnas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
+    t[QStringLiteral("Id_Veterinario")] = L_Vet.value(CD_Veterinarios->currentIndex());
+    if (ganadero::guardar(guardar, t, ModoEdicion() == 1) == ganadero::Guardado::CodigoExistente) {
+        ui::informar(QStringLiteral("Codigo no Valido, Cambielo por Otro"), {}, ui::Icono::Critico);
+        codigo->setFocus();
+        return;
+    }
+    ficha->guardado(static_cast<double>(guardar));
+}
+
+void Ganaderos::Cancelar() {
+    CancelacionFicha c;
+    c.sinRegistro = [this] { LimpiarGanadero(); };
+    ficha->CancelarEdicion(c);
+    ficha->ModoEdicion = 0;
+}
+
+void Ganaderos::Buscar() {
+    const auto eleccion = MostrarSelector(SEL_GANADEROS);
+    if (!eleccion) return;  // Esc or closed: nothing chosen
+    const QString elegido = eleccion->valor(QStringLiteral("CT_Estandar(0)")).value_or(QString());
+    CT_Estandar[kCodigo]->setText(elegido);
+    if (const auto clave = conv::aNumero(elegido)) CargarGanadero(*clave);
+}

@@ -1,0 +1,113 @@
+#include "records/farms/PestanaCebo.h"
+
+#include "records/farms/Ganaderos.h"
+#include "records/farms/Lotes.h"
+#include "shell/Principal.h"
+#include "shell/familias/Eventos.h"
+#include "shell/familias/IconoBusDato.h"
+#include "ui/HandlerTrap.h"
+#include "ui/MessageService.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+
+struct ColumnaCebo {
+    const char* titulo;
+    int ancho;  // twips; 0 hidden
+};
+constexpr ColumnaCebo kColumnas[] = {
+    {"", 0},          {"Año Ref.", 800}, {"Reg. Saneamiento", 1600}, {"Origen", 2000}, {"Sexo", 800},
+    {"Fecha Nac", 1000}, {"Madre", 1900}, {"", 0},                    {"", 0},
+};
+constexpr int kNumColumnas = 9;
+
+const QString kAtencion = QStringLiteral("Atención");
+
+}  // namespace
+
+PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
+    Ct_Anio = v.CT_Estandar[17];
+    Ct_Anio->setParent(this);
+    IconoBusDato = new ::IconoBusDato(this, QStringLiteral(" Aceptar año de referencia"));
+    IconoBusDato->setPixmap(Principal::imagenes().imagen(1));
+    GridCebo = new QTableWidget(this);
+    GridCebo->setColumnCount(kNumColumnas);
+    GridCebo->verticalHeader()->hide();
+    GridCebo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridCebo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridCebo->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridCebo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* anio = new QHBoxLayout;
+    anio->addWidget(new QLabel(QStringLiteral("Año Ref."), this));
+    anio->addWidget(Ct_Anio);
+    anio->addWidget(IconoBusDato);
+    anio->addStretch(1);
+    Ct_Anio->setFixedWidth(Ct_Anio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(anio);
+    l->addWidget(GridCebo, 1);
+
+    alEvento(Ct_Anio, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+        intro();
+        return true;
+    });
+    IconoBusDato->alPulsar = [this] { CargarCebos(); };
+    PrepararGridCebo();
+}
+
+void PestanaCebo::PrepararGridCebo() {
+    GridCebo->clearContents();
+    GridCebo->setRowCount(1);
+    QStringList titulos;
+    for (int c = 0; c < kNumColumnas; ++c) {
+        titulos << QString::fromUtf8(kColumnas[c].titulo);
+        GridCebo->setColumnWidth(c, kColumnas[c].ancho / kTwipsPorPixel);
+        GridCebo->setColumnHidden(c, kColumnas[c].ancho == 0);
+    }
+    GridCebo->setHorizontalHeaderLabels(titulos);
+}
+
+void PestanaCebo::CargarCebos() {
+    ui::atrapar([this] {
+        const auto lineas = lotes::lineas(ganadero(), Ct_Anio->text());
+        PrepararGridCebo();
+        GridCebo->setRowCount(std::max<int>(1, static_cast<int>(lineas.size())));
+        for (int f = 0; f < static_cast<int>(lineas.size()); ++f)
+            for (int c = 0; c < kNumColumnas; ++c) {
+                auto* item = new QTableWidgetItem(lineas[f][c]);
+                item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+                GridCebo->setItem(f, c, item);
+            }
+    });
+}
+
+QString PestanaCebo::celda(int linea, int columna) const {
+    const QTableWidgetItem* item = GridCebo->item(linea - 1, columna);
+    return item ? item->text() : QString();
+}
+
+// Enter in the year box: a year of four digits lists that year.
+void PestanaCebo::intro() {
+    const QString anio = Ct_Anio->text();
+    static const QRegularExpression cuatroCifras(QStringLiteral("^[0-9]{4}$"));
+    if (cuatroCifras.match(anio).hasMatch()) CargarCebos();
+    else if (anio.size() == 4)
+        ui::informar(QStringLiteral("Indique un año de Referencia válido"), kAtencion, ui::Icono::Exclamacion);
+    else
+        ui::informar(QStringLiteral("Indique el año de Referencia"), kAtencion, ui::Icono::Exclamacion);
+}
