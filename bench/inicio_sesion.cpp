@@ -1,5 +1,6 @@
-// The login's work on a large database: the clean-up statements and the
-// calendar-year initialisation of every cow still in the herd.
+// The login's work on a large database: the clean-up (missing indexes and
+// repairs) and the calendar-year initialisation of every cow still in the
+// herd; then the indexes an older file lacks, made by the next login.
 //   bench_inicio_sesion <database file>   (a copy is worked on)
 #include "shell/AniosNaturales.h"
 #include "shell/LimpiezaSesion.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
 
     QElapsedTimer t;
     t.start();
+    const QStringList hechos = limpieza::completarIndices(base);
+    const double indicesMs = t.nsecsElapsed() / 1e6;
+    t.restart();
     limpieza::repararBaseDatos(base);
     const double limpiezaMs = t.nsecsElapsed() / 1e6;
 
@@ -37,8 +41,19 @@ int main(int argc, char** argv) {
     const auto otraVez = anios_naturales::InicializarAniosNaturales(base, 2026);
     const double segundaMs = t.nsecsElapsed() / 1e6;
 
+    // A file of an older schema: the indexes the selector and the repairs
+    // use are missing, and the next login makes them.
+    for (const char* indice : {"IX_T_Vacas_Selector", "IX_T_Cubriciones_Reparar", "IX_T_Partos_Reparar"})
+        base.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(indice)));
+    t.restart();
+    const QStringList antiguos = limpieza::completarIndices(base);
+    const double antiguosMs = t.nsecsElapsed() / 1e6;
+
     std::printf("vacas en el rebaño: %lld\n", static_cast<long long>(vacas));
-    std::printf("limpieza de inicio de sesión: %.0f ms\n", limpiezaMs);
+    std::printf("índices que faltaban: %lld en %.1f ms\n", static_cast<long long>(hechos.size()), indicesMs);
+    std::printf("reparaciones: %.1f ms\n", limpiezaMs);
+    std::printf("limpieza de inicio de sesión (índices y reparaciones): %.0f ms\n", indicesMs + limpiezaMs);
+    std::printf("fichero sin %s: creados en %.0f ms\n", qPrintable(antiguos.join(QStringLiteral(", "))), antiguosMs);
     std::printf("inicialización del año natural: %lld filas en %.0f ms\n", static_cast<long long>(filas), inicialMs);
     std::printf("segunda inicialización (nada que añadir): %lld filas en %.0f ms\n", static_cast<long long>(otraVez),
                 segundaMs);
