@@ -148,7 +148,7 @@ void AbrirSesion::AbrirBaseDatos(int Indice) {
         InicializarAniosNaturales();
 
     ui::descargar<AbrirSesion>();
-    principal.show();
+    ui::mostrarNoModal<Principal>();  // shown and given the keyboard: its F keys work at once
 }
 
 void AbrirSesion::InicializarAniosNaturales() {

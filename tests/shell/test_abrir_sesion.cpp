@@ -234,6 +234,7 @@ TEST_F(InicioSesion, EnterEntraYEscTermina) {
     c.mensajes.responder(ui::Respuesta::No);
     QTest::keyClick(otra.Text1[0], Qt::Key_Return);
     EXPECT_FALSE(ui::cargado<AbrirSesion>());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&principal()));  // its F keys work at once
     EXPECT_EQ(modulo().sesion.ModoSesion, "VETERINARIO");
     EXPECT_FALSE(terminado);
 }
