@@ -31,6 +31,9 @@ inline const QString kVeterinarios = QStringLiteral("Veterinarios");
 inline const QString kGanaderos = QStringLiteral("Ganaderos");
 inline const QString kVacas = QStringLiteral("Vacas");
 inline const QString kSementales = QStringLiteral("Sementales");
+// The fattening batch window, shown modally once the opener has set the
+// fattening group of modulo().enlace (see records/farms/Cebo.h).
+inline const QString kCebo = QStringLiteral("Cebo");
 inline const QString kListadoVeterinarios = QStringLiteral("ImprimirListado:1");
 inline const QString kListadoGanaderos = QStringLiteral("ImprimirListado:2");
 inline const QString kLstVacas = QStringLiteral("Lst_Vacas");

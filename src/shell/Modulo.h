@@ -35,12 +35,15 @@ struct EnlaceFormularios {
     QString ValorDialogo;
     std::uint8_t TipoSelectorActual = 0;
     std::uint8_t OrigenVacas = 0;       // 2 from the menu, 1 from the farm window
+    // The fattening batch window (comandos::kCebo; records/farms/Cebo.h):
+    // the farm, the batch (0 none), 1 for a new one from the farm, who opens
+    // it and, from a calving, the calf's row (Id_PartoCebo with Id_VacaParto).
     std::uint8_t CeboNuevo = 0;
     double Id_GanaderoCebo = 0;
     double Id_CeboActual = 0;
     std::uint8_t OrigenCebo = 0;        // 1 farm, 21/22 calving calf 1/2
     double Id_PartoCebo = 0;
-    double Id_VacaParto = 0;
+    double Id_VacaParto = 0;            // the cow of the calving shown
     double AnioRefParto = 0;
     double Id_VacaCubricion = 0;
     double AnioRefCubricion = 0;

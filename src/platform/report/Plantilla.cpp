@@ -210,7 +210,7 @@ private:
                 break;
             case Apartado::Columna: {
                 Columna& c = seccion().columnas.back();
-                if (k == QLatin1String("titulo")) c.titulo = v;
+                if (k == QLatin1String("titulo")) c.titulo = TextoCampos::analizar(v);
                 else if (k == QLatin1String("campo")) c.campo = TextoCampos::analizar(v);
                 else if (k == QLatin1String("ancho")) c.anchoMm = numero(v);
                 else if (k == QLatin1String("alinear")) c.alinear = alineacion(v);

@@ -45,7 +45,7 @@ struct FuenteDatos {
 };
 
 struct Columna {
-    QString titulo;
+    TextoCampos titulo;  // may show parameter fields ({?Inicio}); it has no row
     TextoCampos campo;
     double anchoMm = 0;  // 0: a share of the width left
     Alineacion alinear = Alineacion::Izquierda;

@@ -1,6 +1,7 @@
 #include "records/cows/Vaca.h"
 
 #include "Convert.h"
+#include "ErrorApp.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
 #include "shell/familias/EditorAnual.h"
@@ -62,6 +63,119 @@ FechasVacunas fechasVacunas(const QString& ganadero) {
         }
     }
     return f;
+}
+
+QString componerNombreC(const QString& nombre, const QString& cularidad) {
+    if (!cularidad.startsWith(QLatin1Char('G'), Qt::CaseInsensitive)) return nombre;
+    return nombre + QLatin1Char('-') + cularidad.mid(2, 1);
+}
+
+std::optional<QString> formarCodigo(double siguiente, const QString& ganadero) {
+    const QString granja = ganadero.trimmed();
+    if (conv::aNumero(granja).value_or(0) > siguiente) {
+        if (granja.size() > kCifrasCodigo - 1) return std::nullopt;
+        return granja + QString(kCifrasCodigo - 1 - granja.size(), QLatin1Char('0')) + QLatin1Char('1');
+    }
+    const QString codigo = conv::textoClave(siguiente);
+    if (codigo.size() > kCifrasCodigo) return std::nullopt;
+    return codigo;
+}
+
+std::optional<QString> codigoPropuesto(const QString& ganadero) {
+    const double siguiente = DameSiguienteId(
+        QStringLiteral("SELECT Id_Vaca FROM T_Vacas WHERE Id_Ganadero = ? ORDER BY Id_Vaca"), 0, {ganadero.trimmed()});
+    return formarCodigo(siguiente, ganadero);
+}
+
+std::optional<double> buscarCrotal(const QString& crotal) {
+    const auto fila = Conexion().queryRow(
+        QStringLiteral("SELECT Id_Vaca FROM T_Vacas WHERE Crotal = ? ORDER BY Id_Vaca LIMIT 1"), {crotal});
+    if (!fila) return std::nullopt;
+    return fila->real(0);
+}
+
+std::optional<double> crotalVecino(const QString& crotal, bool anterior) {
+    if (crotal.size() < kCrotalUnico) return std::nullopt;
+    std::vector<std::pair<double, QString>> grupo;
+    for (const auto& f : Conexion().query(QStringLiteral("SELECT Id_Vaca, Crotal FROM T_Vacas"
+                                                         " WHERE substr(Crotal, -4) = ? COLLATE NOCASE"
+                                                         " ORDER BY Crotal, Id_Vaca"),
+                                          {crotal.right(kCrotalUnico)}))
+        grupo.emplace_back(f.real(0), f.text(1));
+    for (size_t i = 0; i < grupo.size(); ++i) {
+        if (grupo[i].second.compare(crotal, Qt::CaseInsensitive) != 0) continue;
+        if (anterior) return i > 0 ? std::optional(grupo[i - 1].first) : std::nullopt;
+        return i + 1 < grupo.size() ? std::optional(grupo[i + 1].first) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QStringList crotalesRepetidos(const QString& crotal, double vaca) {
+    QStringList repetidos;
+    for (const auto& f : Conexion().query(
+             QStringLiteral("SELECT Crotal FROM T_Vacas WHERE Crotal = ? AND Id_Vaca <> ? ORDER BY Id_Vaca"),
+             {crotal, vaca}))
+        repetidos << f.text(0);
+    return repetidos;
+}
+
+namespace {
+
+db::Value valorColumna(const QString& columna, const QString& texto) {
+    if (texto.isEmpty()) return db::null;
+    if (esColumnaFecha(columna)) return valorGuardado(ValorCelda::Fecha, texto);
+    if (columna.compare(QLatin1String("Id_Ganadero"), Qt::CaseInsensitive) == 0)
+        return valorGuardado(ValorCelda::Entero, texto.trimmed());
+    return texto;
+}
+
+void guardarCuartos(db::Database& base, double codigo, const Cuartos& cuartos) {
+    base.exec(QStringLiteral("DELETE FROM T_Mamitis WHERE Id_Vaca = ?"), {codigo});
+    for (int teto = 1; teto <= 4; ++teto) {
+        const Cuarto& c = cuartos[static_cast<size_t>(teto)];
+        base.insert(QStringLiteral("T_Mamitis"),
+                    {{QStringLiteral("Id_Vaca"), codigo},
+                     {QStringLiteral("Id_Teto"), teto},
+                     {QStringLiteral("Fecha"), valorGuardado(ValorCelda::Fecha, c.fecha)},
+                     {QStringLiteral("DescMamitis"), valorGuardado(ValorCelda::Texto, c.descripcion)},
+                     {QStringLiteral("marcado"), c.marcado ? 1 : 0}});
+    }
+}
+
+void guardarSecados(db::Database& base, double codigo, const std::vector<Secado>& secados) {
+    for (const Secado& s : secados) {
+        if (s.anioRef.isEmpty() || s.nParto.isEmpty()) continue;
+        const auto perdidos = conv::aNumero(s.cuartosPerdidos.trimmed());
+        base.exec(QStringLiteral("UPDATE T_Partos SET TratSecado = ?, CuartosPerdidos = ?"
+                                 " WHERE Id_Vaca = ? AND Año_Ref = ? AND N_Parto = ?"),
+                  {valorGuardado(ValorCelda::Texto, s.tratamiento),
+                   perdidos ? valorGuardado(ValorCelda::Entero, conv::textoClave(*perdidos)) : db::Value(db::null),
+                   codigo, valorGuardado(ValorCelda::Entero, s.anioRef.trimmed()),
+                   valorGuardado(ValorCelda::Entero, s.nParto.trimmed())});
+    }
+}
+
+}  // namespace
+
+Guardado guardar(double codigo, const Datos& d, bool nueva) {
+    db::Database& base = Conexion();
+    auto tx = base.transaction();
+    const bool existe = base.count(QStringLiteral("SELECT 1 FROM T_Vacas WHERE Id_Vaca = ?"), {codigo}) > 0;
+    if (nueva && existe) return Guardado::CodigoExistente;
+    db::Fields campos;
+    for (auto it = d.campos.begin(); it != d.campos.end(); ++it) campos.emplace_back(it.key(), valorColumna(it.key(), it.value()));
+    if (nueva) {
+        campos.insert(campos.begin(), {QStringLiteral("Id_Vaca"), codigo});
+        base.insert(QStringLiteral("T_Vacas"), campos);
+    } else if (base.update(QStringLiteral("T_Vacas"), campos, {{QStringLiteral("Id_Vaca"), codigo}}) == 0) {
+        throw ErrorApp(kVacaNoEncontrada,
+                       QStringLiteral("La vaca %1 ya no está en la base de datos: no se ha guardado nada")
+                           .arg(conv::textoClave(codigo)));
+    }
+    guardarCuartos(base, codigo, d.cuartos);
+    guardarSecados(base, codigo, d.secados);
+    tx.commit();
+    return Guardado::Hecho;
 }
 
 }  // namespace vaca

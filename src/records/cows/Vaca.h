@@ -51,4 +51,57 @@ struct FechasVacunas {
 };
 FechasVacunas fechasVacunas(const QString& ganadero);
 
+// The composed name: the name, and for a conformation that begins with "G"
+// (either case) a hyphen and the conformation's third character
+// ("Estrella", "G-Culón" -> "Estrella-C").
+QString componerNombreC(const QString& nombre, const QString& cularidad);
+
+// The code offered to a farm's new cow: the farm's highest code + 1 (1 when
+// it has none), unless the farm code is above that: then the farm code
+// filled with zeros to six characters and a final "1" (farm 25: 2500001).
+// Nothing when the code would not fit the seven digits of a cow code.
+std::optional<QString> codigoPropuesto(const QString& ganadero);
+std::optional<QString> formarCodigo(double siguiente, const QString& ganadero);
+inline constexpr int kCifrasCodigo = 7;
+
+// Ear tags are compared without regard to letter case.
+// The lowest-coded cow of any farm that carries the ear tag.
+std::optional<double> buscarCrotal(const QString& crotal);
+// Among the cows whose ear tag ends in the same last four characters, in
+// ear-tag order, the one before (`anterior`) or after the cow that carries
+// exactly `crotal`; nothing at either end, for fewer than four characters,
+// or when no ear tag of that group is `crotal`.
+std::optional<double> crotalVecino(const QString& crotal, bool anterior);
+// The ear tag once for each other cow (not `vaca`) that carries it.
+QStringList crotalesRepetidos(const QString& crotal, double vaca);
+inline constexpr int kCrotalUnico = 4;  // shorter ear tags may repeat
+
+// The dry-off data of one calving, as the mastitis tab's calving grid holds
+// them: the calving's reference year and number, the treatment and the
+// quarters lost before weaning.
+struct Secado {
+    QString anioRef;
+    QString nParto;
+    QString tratamiento;
+    QString cuartosPerdidos;
+};
+
+// What the save writes: the T_Vacas columns as typed (dates day/month/year;
+// Id_Ganadero the farm code), the quarters, and the dry-off data.
+struct Datos {
+    Textos campos;
+    Cuartos cuartos;
+    std::vector<Secado> secados;
+};
+
+enum class Guardado { Hecho, CodigoExistente };
+
+// Writes the cow with code `codigo`: a new row when `nueva` (refused when
+// the code exists), else her stored row, which must still exist. Then her
+// four quarter rows, and the dry-off data into every calf row of each
+// calving given (a line without year or number is passed over). One
+// transaction: an error leaves the database as it was.
+Guardado guardar(double codigo, const Datos& d, bool nueva);
+inline constexpr long kVacaNoEncontrada = 60101;
+
 }  // namespace vaca

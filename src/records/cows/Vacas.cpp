@@ -248,8 +248,13 @@ void Vacas::conectar() {
     CT_Estandar[kCodigo]->setFocusPolicy(Qt::ClickFocus);  // a tab stop only while a cow is added
     pestanas->permitir = [this] { return vacaMostrada(); };
     pestanas->alCambiar = [this](int i) { alCambiarPestana(i + 1); };
+    alPulsar(B_Anadir, [this] { Anadir(); });
+    alPulsar(B_Guardar, [this] { Guardar(); });
     alPulsar(B_Cancelar, [this] { Cancelar(); });
+    alPulsar(B_Borrar, [this] { Borrar(); });
     CerrarVentana(B_Cerrar);
+    conectarCampos();
+    conectarBusquedas();
 }
 
 void Vacas::alCargar() {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class CambioPestana;
 class Ficha;
@@ -89,6 +91,8 @@ public:
     void CargarIBR();
     void CargarNeospora();
     void CargarGridMVacu();
+    // The dry-off data of the calvings listed on the mastitis tab, which the cow's save writes.
+    std::vector<vaca::Secado> SecadoPartos() const;
 
 private:
     QWidget* crearCabecera();
@@ -104,4 +108,23 @@ private:
     void sinRegistro();
     void ponerFechasVacunas();
     void Cancelar();
+
+    void conectarCampos();
+    void componerNombreC();
+    void BuscarCrotal();
+    void RecorrerCrotales(bool anterior);
+
+    void conectarBusquedas();
+    std::optional<std::int64_t> granjaMostrada() const;
+    bool elegirEnSelector(int tipo, const QString& texto = {});
+    void BuscarVaca();
+    void BuscarGanadero();
+    void BuscarPadre();
+    void BuscarMadre();
+
+    void Anadir();
+    vaca::Datos leer() const;
+    void Guardar();
+    void guardarVaca();
+    void Borrar();
 };

@@ -118,3 +118,4 @@ void Vacas::CargarCC() {}
 void Vacas::CargarIBR() {}
 void Vacas::CargarNeospora() {}
 void Vacas::CargarGridMVacu() {}
+std::vector<vaca::Secado> Vacas::SecadoPartos() const { return {}; }

@@ -1,6 +1,7 @@
 #include "records/farms/Ganaderos.h"
 
 #include "Convert.h"
+#include "records/farms/CajasGanadero.h"
 #include "records/farms/Ganadero.h"
 #include "records/farms/ParteGanadero.h"
 #include "shell/Modulo.h"
@@ -30,22 +31,7 @@ namespace {
 constexpr int kTwipsPorPixel = 15;
 constexpr int twips(int t) { return t / kTwipsPorPixel; }
 
-// The General tab's boxes: index, label, most characters.
-struct CajaGanadero {
-    int caja;
-    const char* etiqueta;
-    int largo;
-};
-constexpr CajaGanadero kCajas[] = {
-    {0, "Código", 4},        {1, "D.N.I.", 9},         {2, "Nombre", 20},         {3, "Apellidos", 35},
-    {4, "Dirección", 50},    {5, "", 50},              {6, "Cód. Postal", 5},     {7, "Localidad", 30},
-    {8, "Provincia", 30},    {9, "Teléfono", 20},      {10, "Tlf. Móvil", 20},    {11, "e-mail", 25},
-    {12, "Fecha de Alta", 10}, {13, "Fecha de Baja", 10}, {14, "Concejo", 30},    {15, "Apodo", 30},
-    {16, "Nº Socio", 8},
-};
-constexpr int kCodigo = 0;
-constexpr int kFechaBaja = 13;
-constexpr int kAnioCebo = 17;
+using namespace cajas_ganadero;
 
 // The page list of " Manejo ": caption and picture of each page.
 struct PaginaManejo {
@@ -92,7 +78,9 @@ Ganaderos::Ganaderos() {
 
 QWidget* Ganaderos::crearGeneral() {
     auto* marco = new QWidget(this);
-    for (const CajaGanadero& c : kCajas) {
+    CT_Estandar[kCodigo] = new QLineEdit(marco);
+    CT_Estandar[kCodigo]->setMaxLength(kCodigoGanadero.largo);
+    for (const CajaFicha& c : kColumnas) {
         CT_Estandar[c.caja] = new QLineEdit(marco);
         CT_Estandar[c.caja]->setMaxLength(c.largo);
     }
@@ -111,9 +99,8 @@ QWidget* Ganaderos::crearGeneral() {
 
     auto* campos = new QGridLayout;
     auto etiqueta = [marco](int caja) {
-        for (const CajaGanadero& c : kCajas)
-            if (c.caja == caja) return new QLabel(QString::fromUtf8(c.etiqueta), marco);
-        return new QLabel(marco);
+        const CajaFicha& c = caja == kCodigo ? kCodigoGanadero : cajaFicha(kColumnas, caja);
+        return new QLabel(QString::fromUtf8(c.etiqueta), marco);
     };
     // Each row: label, box, and on the right a second label and box.
     auto fila = [&](int f, int izquierda, int derecha = -1) {

@@ -3,10 +3,12 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "records/farms/CajasGanadero.h"
 #include "records/farms/Ganadero.h"
 #include "records/farms/ParteGanadero.h"
 #include "shell/Utilidades.h"
 #include "shell/familias/Ficha.h"
+#include "shell/familias/Listas.h"
 #include "shell/selector/MostrarSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
@@ -16,21 +18,7 @@
 
 namespace {
 
-// The boxes of the stored columns (the code aside), by index.
-struct CajaColumna {
-    int caja;
-    const char* columna;
-};
-constexpr CajaColumna kColumnas[] = {
-    {1, "DNI"},           {2, "Nombre"},        {3, "Apellidos"},  {15, "Apodo"},         {12, "FechaAlta"},
-    {13, "FechaBaja"},    {14, "Concejo"},      {16, "NSocio"},    {4, "Direccion"},      {5, "Complemento"},
-    {6, "Codigo_Postal"}, {7, "Localidad"},     {8, "Provincia"},  {9, "TelefonoP"},      {10, "TelefonoM"},
-    {11, "Email"},
-};
-constexpr int kCodigo = 0;
-constexpr int kNombre = 2;
-constexpr int kFechaAlta = 12;
-constexpr int kFechaBaja = 13;
+using namespace cajas_ganadero;
 
 const QString kAtencion = QStringLiteral("Atención");
 
@@ -46,10 +34,9 @@ void Ganaderos::CargarGanadero(double codigo) {
     }
     LimpiarGanadero();
     CT_Estandar[kCodigo]->setText(t->value(QStringLiteral("Id_Ganadero")));
-    for (const CajaColumna& c : kColumnas) CT_Estandar[c.caja]->setText(t->value(QLatin1String(c.columna)));
+    for (const CajaFicha& c : kColumnas) CT_Estandar[c.caja]->setText(t->value(QLatin1String(c.columna)));
     CD_Veterinarios->setCurrentIndex(static_cast<int>(L_Vet.indexOf(t->value(QStringLiteral("Id_Veterinario")))));
-    const QString toros = t->value(QStringLiteral("TorosComun"));
-    Combo1->setCurrentIndex(toros.isEmpty() ? -1 : Combo1->findText(toros, Qt::MatchFixedString));
+    elegirTexto(Combo1, t->value(QStringLiteral("TorosComun")));
 
     // The tabs read the farmer kept here, then the record is shown.
     ficha->ClaveActual = static_cast<double>(static_cast<std::int64_t>(codigo));
@@ -103,7 +90,7 @@ void Ganaderos::Guardar() {
     }
 
     ganadero::Textos t;
-    for (const CajaColumna& c : kColumnas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
+    for (const CajaFicha& c : kColumnas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
     t[QStringLiteral("Id_Veterinario")] = L_Vet.value(CD_Veterinarios->currentIndex());
     if (ganadero::guardar(guardar, t, ModoEdicion() == 1) == ganadero::Guardado::CodigoExistente) {
         ui::informar(QStringLiteral("Codigo no Valido, Cambielo por Otro"), {}, ui::Icono::Critico);

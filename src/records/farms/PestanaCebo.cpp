@@ -1,7 +1,9 @@
 #include "records/farms/PestanaCebo.h"
 
+#include "records/farms/Cebo.h"
 #include "records/farms/Ganaderos.h"
 #include "records/farms/Lotes.h"
+#include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/IconoBusDato.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -47,12 +50,16 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
     GridCebo->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridCebo->setSelectionMode(QAbstractItemView::SingleSelection);
     GridCebo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    B_AnadirCebo = new QPushButton(QStringLiteral("Ficha de Cebo"), this);
+    B_AnadirCebo->setObjectName(QStringLiteral("B_AñadirCebo"));
+    B_AnadirCebo->setAutoDefault(false);
 
     auto* anio = new QHBoxLayout;
     anio->addWidget(new QLabel(QStringLiteral("Año Ref."), this));
     anio->addWidget(Ct_Anio);
     anio->addWidget(IconoBusDato);
     anio->addStretch(1);
+    anio->addWidget(B_AnadirCebo);
     Ct_Anio->setFixedWidth(Ct_Anio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +74,13 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
         return true;
     });
     IconoBusDato->alPulsar = [this] { CargarCebos(); };
+    alPulsar(B_AnadirCebo, [this] { abrirFicha(true); });
+    connect(GridCebo, &QTableWidget::cellDoubleClicked, this, [this] { ui::atrapar([this] { abrirFicha(false); }); });
+    alEvento(GridCebo, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Delete) return false;
+        borrar();
+        return true;
+    });
     PrepararGridCebo();
 }
 
@@ -110,4 +124,33 @@ void PestanaCebo::intro() {
         ui::informar(QStringLiteral("Indique un año de Referencia válido"), kAtencion, ui::Icono::Exclamacion);
     else
         ui::informar(QStringLiteral("Indique el año de Referencia"), kAtencion, ui::Icono::Exclamacion);
+}
+
+int PestanaCebo::lineaActual() const { return GridCebo->currentRow() >= 0 ? GridCebo->currentRow() + 1 : 1; }
+
+// The batch window on the current line's animal; on a line without one, a
+// new animal (the button) or nothing (a double click).
+void PestanaCebo::abrirFicha(bool nuevoSinLinea) {
+    if (ganadero() == 0) return;
+    const QString id = celda(lineaActual(), 0);
+    if (id.isEmpty() && !nuevoSinLinea) return;
+    EnlaceFormularios& e = modulo().enlace;
+    e.Id_CeboActual = id.isEmpty() ? 0 : id.toDouble();
+    e.CeboNuevo = id.isEmpty() ? 1 : 0;
+    e.Id_GanaderoCebo = static_cast<double>(ganadero());
+    e.OrigenCebo = 1;
+    ui::mostrarModal<Cebo>();
+    CargarCebos();
+}
+
+// Delete: the line's animal, after the question; its calf, if it has one,
+// is unlinked. The grid is read again whatever the answer.
+void PestanaCebo::borrar() {
+    const int linea = lineaActual();
+    if (ganadero() == 0 || celda(linea, 1).isEmpty()) return;
+    const QString pregunta = celda(linea, 3) == QStringLiteral("Propio") ? QStringLiteral("Eliminar Cebo Propio")
+                                                                         : QStringLiteral("Eliminar el Cebo?");
+    if (ui::preguntar(pregunta, kAtencion, ui::Botones::SiNo, 0, ui::Icono::Exclamacion) == ui::Respuesta::Si)
+        lotes::borrar(celda(linea, 0).toLongLong(), ganadero());
+    CargarCebos();
 }

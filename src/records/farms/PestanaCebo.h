@@ -3,15 +3,19 @@
 
 class IconoBusDato;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 // The " Cebo " tab: the farm's fattening animals, for the reference year
-// of the year box or for every year.
+// of the year box or for every year. "Ficha de Cebo" opens the batch window
+// on the current line (or for a new animal on the blank line), as does a
+// double click on a line; Delete deletes the current line's animal.
 class PestanaCebo : public ParteGanadero {
 public:
     explicit PestanaCebo(Ganaderos& ventana);
 
     QTableWidget* GridCebo;
+    QPushButton* B_AnadirCebo;  // "Ficha de Cebo"
     QLineEdit* Ct_Anio;  // the window's CT_Estandar(17), "Año Ref."
     ::IconoBusDato* IconoBusDato;  // " Aceptar año de referencia": every year when the box has no year
 
@@ -25,4 +29,7 @@ public:
 
 private:
     void intro();
+    void abrirFicha(bool nuevoSinLinea);
+    void borrar();
+    int lineaActual() const;
 };

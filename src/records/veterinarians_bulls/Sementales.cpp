@@ -6,11 +6,13 @@
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/CabeceraGanadero.h"
 #include "shell/familias/CambioPestana.h"
+#include "shell/familias/CajaFicha.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/EditorAnual.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroTeclas.h"
+#include "shell/familias/Listas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/HandlerTrap.h"
@@ -30,14 +32,8 @@
 
 namespace {
 
-// The text boxes of the bull's columns: index, label, column, most characters.
-struct CajaSemental {
-    int caja;
-    const char* etiqueta;
-    const char* columna;
-    int largo;
-};
-constexpr CajaSemental kCajas[] = {
+// The text boxes of the bull's columns.
+constexpr CajaFicha kCajas[] = {
     {1, "Nombre", "Nombre", 35},
     {2, "Nombre-C", "NombreC", 35},
     {3, "Reg. Genealógico", "RegGenealogico", 20},
@@ -72,26 +68,7 @@ constexpr int kAnio = 22;
 constexpr int kEdad = 23;
 constexpr int kLargoCodigo = 7;
 
-const CajaSemental& caja(int indice) {
-    for (const CajaSemental& c : kCajas)
-        if (c.caja == indice) return c;
-    throw std::out_of_range("caja");
-}
-
-QComboBox* lista(QWidget* padre, const QStringList& elementos, bool editable = false) {
-    auto* l = new QComboBox(padre);
-    l->setEditable(editable);
-    l->addItems(elementos);
-    l->setCurrentIndex(-1);
-    return l;
-}
-
-// Chooses the item whose whole text is `texto`, letter case aside; none when no item has it.
-void elegir(QComboBox* l, const QString& texto) {
-    l->setCurrentIndex(texto.isEmpty() ? -1 : l->findText(texto, Qt::MatchFixedString));
-}
-
-QString eleccion(const QComboBox* l) { return l->currentIndex() >= 0 ? l->currentText() : QString(); }
+const CajaFicha& caja(int indice) { return cajaFicha(kCajas, indice); }
 
 bool salida(QEvent* e) {
     if (e->type() != QEvent::FocusOut) return false;
@@ -105,7 +82,7 @@ const QString kAtencion = QStringLiteral("Atención");
 
 Sementales::Sementales() {
     setWindowTitle(QStringLiteral(" Toros"));
-    for (const CajaSemental& c : kCajas) {
+    for (const CajaFicha& c : kCajas) {
         CT_Estandar[c.caja] = new QLineEdit(this);
         CT_Estandar[c.caja]->setMaxLength(c.largo);
     }
@@ -161,12 +138,12 @@ QGridLayout* Sementales::crearCabecera() {
 
 QWidget* Sementales::crearIdentificacion() {
     auto* marco = new QWidget(this);
-    CD_Raza = lista(marco, {QStringLiteral("A. Valles"), QStringLiteral("A. Montaña")}, true);
-    CD_Cularidad = lista(marco, {QStringLiteral("G-Normal"), QStringLiteral("G-Aculonado"), QStringLiteral("G-Culón"),
+    CD_Raza = listaFija(marco, {QStringLiteral("A. Valles"), QStringLiteral("A. Montaña")}, true);
+    CD_Cularidad = listaFija(marco, {QStringLiteral("G-Normal"), QStringLiteral("G-Aculonado"), QStringLiteral("G-Culón"),
                                  QStringLiteral("Normal"), QStringLiteral("Aculonado"), QStringLiteral("Culón")});
-    ToroP = lista(marco, {QStringLiteral("Sí"), QStringLiteral("No")});
-    CB_Origen = lista(marco, {QStringLiteral("Compra"), QStringLiteral("Cría")});
-    CD_CBaja = lista(marco, {QStringLiteral("Baja Fertilidad"), QStringLiteral("Consanguinidad"),
+    ToroP = listaFija(marco, {QStringLiteral("Sí"), QStringLiteral("No")});
+    CB_Origen = listaFija(marco, {QStringLiteral("Compra"), QStringLiteral("Cría")});
+    CD_CBaja = listaFija(marco, {QStringLiteral("Baja Fertilidad"), QStringLiteral("Consanguinidad"),
                              QStringLiteral("Mala Descendencia"), QStringLiteral("Enfermedad"), QStringLiteral("Muerte"),
                              QStringLiteral("Temperamento"), QStringLiteral("Venta Oportunidad"), QStringLiteral("Otra")});
     CtextoBaja = new QLineEdit(marco);
@@ -294,7 +271,7 @@ void Sementales::conectar() {
         if (i >= 0) componerNombreC();
     });
     connect(CD_CBaja, &QComboBox::currentIndexChanged, this, [this] {
-        CtextoBaja->setEnabled(eleccion(CD_CBaja).toUpper() == QStringLiteral("OTRA"));
+        CtextoBaja->setEnabled(textoElegido(CD_CBaja).toUpper() == QStringLiteral("OTRA"));
     });
     alEvento(CT_Estandar[kNombre], [this](QEvent* e) {
         if (salida(e)) componerNombreC();
@@ -344,26 +321,26 @@ void Sementales::LimpiarSemental() {
 
 void Sementales::mostrar(const semental::Textos& t) {
     // The lists first: their choice rules run, then the stored composed name and other cause win.
-    elegir(CD_Cularidad, t.value(QStringLiteral("Cularidad")));
+    elegirTexto(CD_Cularidad, t.value(QStringLiteral("Cularidad")));
     CD_Raza->setEditText(t.value(QStringLiteral("Raza")));
-    elegir(CD_CBaja, t.value(QStringLiteral("CBaja")));
+    elegirTexto(CD_CBaja, t.value(QStringLiteral("CBaja")));
     CT_Estandar[kCodigo]->setText(t.value(QStringLiteral("Id_Semental")));
-    for (const CajaSemental& c : kCajas) CT_Estandar[c.caja]->setText(t.value(QLatin1String(c.columna)));
+    for (const CajaFicha& c : kCajas) CT_Estandar[c.caja]->setText(t.value(QLatin1String(c.columna)));
     Et_Ganadero[0]->setText(t.value(QStringLiteral("Id_Ganadero")));
     CT_Estandar21->setPlainText(t.value(QStringLiteral("ObsPatologia")));
     CtextoBaja->setText(t.value(QStringLiteral("OtraCausa")));
-    elegir(ToroP, t.value(QStringLiteral("ToroP")));
-    elegir(CB_Origen, t.value(QStringLiteral("Origen")));
+    elegirTexto(ToroP, t.value(QStringLiteral("ToroP")));
+    elegirTexto(CB_Origen, t.value(QStringLiteral("Origen")));
 }
 
 semental::Textos Sementales::leer() const {
     semental::Textos t;
-    for (const CajaSemental& c : kCajas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
+    for (const CajaFicha& c : kCajas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
     t[QStringLiteral("Raza")] = CD_Raza->currentText();
-    t[QStringLiteral("Cularidad")] = eleccion(CD_Cularidad);
-    t[QStringLiteral("CBaja")] = eleccion(CD_CBaja);
-    t[QStringLiteral("ToroP")] = eleccion(ToroP);
-    t[QStringLiteral("Origen")] = eleccion(CB_Origen);
+    t[QStringLiteral("Cularidad")] = textoElegido(CD_Cularidad);
+    t[QStringLiteral("CBaja")] = textoElegido(CD_CBaja);
+    t[QStringLiteral("ToroP")] = textoElegido(ToroP);
+    t[QStringLiteral("Origen")] = textoElegido(CB_Origen);
     t[QStringLiteral("OtraCausa")] = CtextoBaja->text();
     t[QStringLiteral("ObsPatologia")] = CT_Estandar21->toPlainText();
     t[QStringLiteral("Id_Ganadero")] = Et_Ganadero[0]->text();
@@ -406,7 +383,7 @@ void Sementales::PonGanadero() {
 }
 
 void Sementales::componerNombreC() {
-    CT_Estandar[kNombreC]->setText(semental::componerNombreC(CT_Estandar[kNombre]->text(), eleccion(CD_Cularidad),
+    CT_Estandar[kNombreC]->setText(semental::componerNombreC(CT_Estandar[kNombre]->text(), textoElegido(CD_Cularidad),
                                                              Et_Ganadero[0]->text()));
 }
 

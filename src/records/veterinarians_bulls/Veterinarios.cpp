@@ -7,6 +7,7 @@
 #include "shell/Modulo.h"
 #include "shell/UsuarioFichero.h"
 #include "shell/UtilidadesDatos.h"
+#include "shell/familias/CajaFicha.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
@@ -25,15 +26,8 @@
 
 namespace {
 
-// The boxes in tab order, with their label, their column and the most
-// characters each takes (the code box is the record's code).
-struct CajaVeterinario {
-    int caja;
-    const char* etiqueta;
-    const char* columna;
-    int largo;
-};
-constexpr CajaVeterinario kCajas[] = {
+// The boxes in tab order (the code box is the record's code).
+constexpr CajaFicha kCajas[] = {
     {1, "D.N.I.", "DNI", 9},                {2, "Nombre", "NombreVet", 50},
     {17, "Apellidos", "ApellidosVet", 50},  {4, "Dirección", "Direccion", 50},
     {5, "", "Complemento", 50},             {6, "C. Postal", "Codigo_Postal", 5},
@@ -66,7 +60,7 @@ Veterinarios::Veterinarios() {
     campos->addWidget(new QLabel(QStringLiteral("Código"), this), 0, 0);
     campos->addLayout(codigo, 0, 1);
     int fila = 1;
-    for (const CajaVeterinario& c : kCajas) {
+    for (const CajaFicha& c : kCajas) {
         auto* caja = new QLineEdit(this);
         caja->setMaxLength(c.largo);
         CT_Estandar[c.caja] = caja;
@@ -89,7 +83,7 @@ Veterinarios::Veterinarios() {
     ficha->cargar = [this](double clave) { CargarVeterinario(clave); };
     ficha->CajaCodigo(CT_Estandar[kCajaCodigo], CargaCodigo::SinGuardarNoVacio, CargaCodigo::SinGuardarNoVacio);
     FiltroTeclas(CT_Estandar[kCajaFecha], ui::FiltroTexto::Fecha);
-    for (const CajaVeterinario& c : kCajas) ficha->EditarAlTeclear(CT_Estandar[c.caja]);
+    for (const CajaFicha& c : kCajas) ficha->EditarAlTeclear(CT_Estandar[c.caja]);
     for (QLineEdit* caja : CT_Estandar)
         if (caja) SeleccionarTexto(caja);
 
@@ -127,7 +121,7 @@ void Veterinarios::CargarVeterinario(double clave) {
     const QString codigo = t->value(QStringLiteral("Id_Veterinario"));
     ficha->registroCargado(conv::aNumero(codigo).value_or(0));
     CT_Estandar[kCajaCodigo]->setText(codigo);
-    for (const CajaVeterinario& c : kCajas) CT_Estandar[c.caja]->setText(t->value(QLatin1String(c.columna)));
+    for (const CajaFicha& c : kCajas) CT_Estandar[c.caja]->setText(t->value(QLatin1String(c.columna)));
 }
 
 void Veterinarios::Anadir() {
@@ -173,7 +167,7 @@ void Veterinarios::Guardar() {
         codigo->setText(conv::textoClave(ficha->ClaveActual));
     }
     veterinario::Textos t;
-    for (const CajaVeterinario& c : kCajas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
+    for (const CajaFicha& c : kCajas) t[QLatin1String(c.columna)] = CT_Estandar[c.caja]->text();
     const std::int64_t clave = codigo->text().toLongLong();
     if (veterinario::guardar(clave, t, ficha->ModoEdicion == 1) == veterinario::Guardado::CodigoExistente) {
         ui::informar(QStringLiteral("Codigo no Valido, Cambielo por Otro"), {}, ui::Icono::Critico);

@@ -6,6 +6,7 @@
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
+#include "shell/familias/Listas.h"
 #include "ui/HandlerTrap.h"
 
 #include <QComboBox>
@@ -333,7 +334,7 @@ void EditorAnual::ponerEntrada(int columna, const QString& texto) {
     if (QLineEdit* c = caja(columna)) {
         c->setText(texto);
     } else if (QComboBox* l = lista(columna)) {
-        l->setCurrentIndex(texto.isEmpty() ? -1 : l->findText(texto, Qt::MatchFixedString));
+        elegirTexto(l, texto);
         if (l->isEditable()) l->setEditText(texto);
     }
 }

@@ -131,6 +131,12 @@ texto = [{?Titulo}]
 texto = Sin valor: {?Fin}.
 [seccion]
 tabla = X_Temp
+[columna]
+titulo = {?Inicio}
+campo = {C3}
+[columna]
+titulo = Peso{?Fin}
+campo = {N1}
 )");
     inf.setCampoParametro(0, "AñoRef;2024;TRUE");
     inf.setCampoParametro(1, "Inicio;1/12/23\r\n(Inicio);TRUE");
@@ -140,7 +146,9 @@ tabla = X_Temp
     EXPECT_EQ(inf.campoParametro(0), "AñoRef;2024;TRUE");
     EXPECT_EQ(inf.campoParametro(3), "");
 
-    EXPECT_EQ(lineas(inf.generar()), QStringList({"Año 2024 - 2024", "1/12/23 (Inicio)", "[a;b]", "Sin valor: ."}));
+    // Column headings show parameters too.
+    EXPECT_EQ(lineas(inf.generar()),
+              QStringList({"Año 2024 - 2024", "1/12/23 (Inicio)", "[a;b]", "Sin valor: .", "1/12/23 (Inicio) | Peso"}));
 }
 
 TEST_F(PruebaInforme, UnCampoDeParametroMalFormadoImpideElInforme) {
