@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -25,13 +27,20 @@ int main(int argc, char** argv) {
     db::Database base = db::Database::open(copia);
     const auto vacas = base.count(QStringLiteral("SELECT 1 FROM T_Vacas WHERE FechaBaja IS NULL"));
 
+    // The clean-up as a login runs it (without the folders and the mark):
+    // the first login on the file as given, then every later one.
     QElapsedTimer t;
-    t.start();
-    const QStringList hechos = limpieza::completarIndices(base);
-    const double indicesMs = t.nsecsElapsed() / 1e6;
-    t.restart();
-    limpieza::repararBaseDatos(base);
-    const double limpiezaMs = t.nsecsElapsed() / 1e6;
+    auto limpiar = [&](QStringList* hechos) {
+        t.restart();
+        *hechos = limpieza::completarIndices(base);
+        limpieza::repararBaseDatos(base);
+        return t.nsecsElapsed() / 1e6;
+    };
+    QStringList hechos, despues;
+    const double primeraMs = limpiar(&hechos);
+    std::vector<double> siguientes;
+    for (int i = 0; i < 5; ++i) siguientes.push_back(limpiar(&despues));
+    std::sort(siguientes.begin(), siguientes.end());
 
     t.restart();
     const auto filas = anios_naturales::InicializarAniosNaturales(base, 2026);
@@ -45,15 +54,14 @@ int main(int argc, char** argv) {
     // use are missing, and the next login makes them.
     for (const char* indice : {"IX_T_Vacas_Selector", "IX_T_Cubriciones_Reparar", "IX_T_Partos_Reparar"})
         base.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(indice)));
-    t.restart();
-    const QStringList antiguos = limpieza::completarIndices(base);
-    const double antiguosMs = t.nsecsElapsed() / 1e6;
+    QStringList antiguos;
+    const double antiguosMs = limpiar(&antiguos);
 
     std::printf("vacas en el rebaño: %lld\n", static_cast<long long>(vacas));
-    std::printf("índices que faltaban: %lld en %.1f ms\n", static_cast<long long>(hechos.size()), indicesMs);
-    std::printf("reparaciones: %.1f ms\n", limpiezaMs);
-    std::printf("limpieza de inicio de sesión (índices y reparaciones): %.0f ms\n", indicesMs + limpiezaMs);
-    std::printf("fichero sin %s: creados en %.0f ms\n", qPrintable(antiguos.join(QStringLiteral(", "))), antiguosMs);
+    std::printf("limpieza del primer inicio de sesión: %.0f ms (índices hechos: %s)\n", primeraMs,
+                hechos.isEmpty() ? "ninguno" : qPrintable(hechos.join(QStringLiteral(", "))));
+    std::printf("limpieza de cada inicio de sesión siguiente: %.1f ms (mediana de 5)\n", siguientes[2]);
+    std::printf("limpieza en un fichero sin %s: %.0f ms\n", qPrintable(antiguos.join(QStringLiteral(", "))), antiguosMs);
     std::printf("inicialización del año natural: %lld filas en %.0f ms\n", static_cast<long long>(filas), inicialMs);
     std::printf("segunda inicialización (nada que añadir): %lld filas en %.0f ms\n", static_cast<long long>(otraVez),
                 segundaMs);
