@@ -2,6 +2,7 @@
 
 #include "exchange/EnvioServidor.h"
 #include "exchange/Exportar.h"
+#include "exchange/ImportarDC.h"
 #include "shell/Comandos.h"
 
 namespace intercambio {
@@ -10,6 +11,7 @@ void registrarComandos() {
     comandos::registrar(comandos::kExportar, [] { ui::mostrarNoModal<Exportar>(); });
     comandos::registrar(comandos::kExportarDS, [] { ui::mostrarNoModal<ExportarDS>(); });
     comandos::registrar(comandos::kImportarDS, [] { ui::mostrarNoModal<ImportarDS>(); });
+    comandos::registrar(comandos::kImportarDC, [] { ui::mostrarNoModal<ImportarDC>(); });
 }
 
 }  // namespace intercambio
