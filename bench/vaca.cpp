@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     const int repeticiones = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     try {
-        modulo().sesion.Conexion = db::Database::open(QString::fromLocal8Bit(argv[1]));
+        modulo().sesion.Conexion = db::Database::openReadOnly(QString::fromLocal8Bit(argv[1]));
     } catch (const ErrorApp& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.descripcion()));
         return 1;

@@ -5,10 +5,10 @@
 class QWidget;
 
 // The input rows of the health tabs' grids: the boxes and lists above a
-// grid, shown only while one of its lines is being edited or entered. Each
-// tab registers its row's controls under the window's group number, and
-// shows or hides them through MostrarFilaEntrada; a tab tells whether its
-// row is in use by whether the row's first control is shown.
+// grid, shown only while one of its lines is being edited or entered (the
+// grid's editor shows and hides them). Each tab registers its row's
+// controls under the window's group number; a tab tells whether a row is in
+// use by whether the row's first control is shown.
 class FilasEntrada {
 public:
     enum Grupo {
@@ -27,10 +27,6 @@ public:
     // state and place stay). A group that is not registered changes nothing.
     void MostrarFilaEntrada(int grupo, bool mostrar) const;
     bool enUso(int grupo) const;
-
-    // The grid line being edited through an input row (the heading is line
-    // 0); 0 while none is, or while a new line is entered.
-    int FilaEdicion = 0;
 
 private:
     std::map<int, std::vector<QWidget*>> grupos_;

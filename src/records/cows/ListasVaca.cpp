@@ -8,6 +8,7 @@
 #include "shell/Comandos.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
+#include "shell/familias/Boton.h"
 #include "shell/familias/Eventos.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
@@ -25,11 +26,7 @@ namespace {
 constexpr int kTwipsPorPixel = 15;
 
 QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    b->setFixedSize(1815 / kTwipsPorPixel, 615 / kTwipsPorPixel);
-    return b;
+    return botonFijo(padre, nombre, texto, 1815, 615);
 }
 
 bool preguntarEliminar(const QString& texto) {

@@ -6,6 +6,8 @@
 #include "shell/UtilidadesDatos.h"
 #include "shell/familias/EditorAnual.h"
 
+#include <algorithm>
+
 namespace vaca {
 
 namespace {
@@ -53,15 +55,19 @@ QStringList titulosCuartos() {
 
 FechasVacunas fechasVacunas(const QString& ganadero) {
     FechasVacunas f;
+    std::vector<QDate> mamitis;
     for (const auto& fila : Conexion().query(
-             QStringLiteral("SELECT IBR, BVD, NEOSPORA FROM T_FechasVacu WHERE Id_Ganadero = ? ORDER BY Ln"),
+             QStringLiteral("SELECT IBR, BVD, NEOSPORA, MAMITIS FROM T_FechasVacu WHERE Id_Ganadero = ? ORDER BY Ln"),
              {ganadero})) {
         QStringList* listas[] = {&f.ibr, &f.bvd, &f.neospora};
         for (int k = 0; k < 3; ++k) {
             const QString texto = textoCelda(ValorCelda::Fecha, fila.value(k));
             if (!texto.isEmpty()) listas[k]->append(texto);
         }
+        if (const QDate d = conv::isoADate(fila.text(3)); d.isValid()) mamitis.push_back(d);
     }
+    std::sort(mamitis.begin(), mamitis.end());
+    for (const QDate& d : mamitis) f.mamitis << conv::textoFecha(d);
     return f;
 }
 

@@ -48,6 +48,7 @@ struct FechasVacunas {
     QStringList ibr;
     QStringList bvd;
     QStringList neospora;
+    QStringList mamitis;  // only the dates, in date order
 };
 FechasVacunas fechasVacunas(const QString& ganadero);
 
@@ -103,6 +104,7 @@ enum class Guardado { Hecho, CodigoExistente };
 // transaction: an error leaves the database as it was.
 Guardado guardar(double codigo, const Datos& d, bool nueva);
 inline constexpr long kVacaNoEncontrada = 60101;
+inline constexpr long kVacaSinGanadero = 60102;  // her rows would be written without a farm
 
 // The herd-control note of a cow and its check mark ("Parto + 40d", "X" or
 // none); nothing when no cow has the code.

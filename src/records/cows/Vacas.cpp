@@ -3,6 +3,8 @@
 #include "Convert.h"
 #include "records/cows/CamposVaca.h"
 #include "records/cows/ListasVaca.h"
+#include "records/cows/RejillasMamitis.h"
+#include "records/cows/PestanaSanidad.h"
 #include "records/cows/VacaActual.h"
 #include "records/cows/Ubre.h"
 #include "shell/Modulo.h"
@@ -74,12 +76,16 @@ Vacas::Vacas() {
     listaCubriciones = new ListaCubriciones(*this);
     crearMarco(PestanaPartos)->layout()->addWidget(listaPartos);
     crearMarco(PestanaCubriciones)->layout()->addWidget(listaCubriciones);
+    mamitis = new RejillasMamitis(*this);
+    pestanaCC = new PestanaSanidad(*this, datosCC());
+    pestanaIBR = new PestanaSanidad(*this, datosIBR());
+    pestanaNeospora = new PestanaSanidad(*this, datosNeospora());
     FrameGeneral[PestanaMamitis] = crearMamitis();
-    crearMarco(PestanaCC, QStringLiteral("Condición Corporal"));
+    crearMarco(PestanaCC, QStringLiteral("Condición Corporal"))->layout()->addWidget(pestanaCC);
     FrameGeneral[PestanaDesecho] = crearDesecho();
     crearMarco(PestanaPatologia, QStringLiteral("Patología"))->layout()->addWidget(CT_Notas[kPatologia]);
-    crearMarco(PestanaIBR, QStringLiteral("IBR/BVD"));
-    crearMarco(PestanaNeospora, QStringLiteral("Neospora"));
+    crearMarco(PestanaIBR, QStringLiteral("IBR/BVD"))->layout()->addWidget(pestanaIBR);
+    crearMarco(PestanaNeospora, QStringLiteral("Neospora"))->layout()->addWidget(pestanaNeospora);
 
     auto* paginas = new QVBoxLayout;
     paginas->addWidget(TabGeneral);
@@ -213,6 +219,7 @@ QWidget* Vacas::crearMamitis() {
     auto* l = new QVBoxLayout(marco);
     l->addLayout(cuartos);
     l->addLayout(total);
+    l->addWidget(mamitis, 1);
     return marco;
 }
 

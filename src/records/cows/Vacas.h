@@ -13,6 +13,8 @@ class Ficha;
 class IconoBusDato;
 class ListaCubriciones;
 class ListaPartos;
+class RejillasMamitis;
+class PestanaSanidad;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -76,7 +78,11 @@ public:
 
     ListaPartos* listaPartos;            // " Partos ": GridPartos, B_AñadirParto, B_EliminarPC(0)
     ListaCubriciones* listaCubriciones;  // " Cubriciones ": GridCubriciones, B_AñadirCubricion, B_EliminarPC(1)
-    FilasEntrada filasEntrada;           // the health tabs' input rows and FilaEdicion
+    FilasEntrada filasEntrada;           // the health tabs' input rows
+    RejillasMamitis* mamitis;            // " Mamitis ", below the quarters: GridMamitis, Grid_MVacu
+    PestanaSanidad* pestanaCC;           // " C.C. ": GridCC, GridCC_Nat, CT_ObsCC
+    PestanaSanidad* pestanaIBR;          // " IBR/BVD ": GridIBR, GridIBR_R, CT_ObsIBR
+    PestanaSanidad* pestanaNeospora;     // " Neospora ": Grid_Lep, Grid_Lep_R, Ct_ObsLep
 
     int PestanaActual() const;
     double VacaCargada() const;

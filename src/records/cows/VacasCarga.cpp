@@ -5,6 +5,8 @@
 #include "Convert.h"
 #include "records/cows/CamposVaca.h"
 #include "records/cows/ListasVaca.h"
+#include "records/cows/RejillasMamitis.h"
+#include "records/cows/PestanaSanidad.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/CabeceraGanadero.h"
@@ -31,6 +33,8 @@ void Vacas::LimpiarFicha() {
     for (int i = 1; i <= 4; ++i) marcar(i, false);
     for (QComboBox* l : {CD_Cularidad, CD_Raza, CD_RazaCruce, CD_Desecho}) l->setCurrentIndex(-1);
     listaCubriciones->Cabecera();
+    mamitis->Limpiar();
+    for (PestanaSanidad* p : {pestanaCC, pestanaIBR, pestanaNeospora}) p->Limpiar();
 }
 
 void Vacas::CargarGanadero() {
@@ -41,8 +45,12 @@ void Vacas::CargarGanadero() {
     });
 }
 
-// The IBR/BVD and Neospora tabs offer FechasGranja in their vaccination-date lists.
-void Vacas::ponerFechasVacunas() {}
+// The mastitis, IBR/BVD and Neospora tabs offer FechasGranja in their vaccination-date lists.
+void Vacas::ponerFechasVacunas() {
+    mamitis->ponerFechas(FechasGranja);
+    pestanaIBR->ponerFechas(FechasGranja);
+    pestanaNeospora->ponerFechas(FechasGranja);
+}
 
 void Vacas::CargarVaca(double idVaca) {
     EnlaceFormularios& enlace = modulo().enlace;
@@ -107,10 +115,9 @@ void Vacas::sinRegistro() {
 void Vacas::CargarCubriciones() { listaCubriciones->Cargar(); }
 void Vacas::CargarPartos() { listaPartos->Cargar(); }
 
-// The loaders of the health tabs.
-void Vacas::CargarGridMamitis() {}
-void Vacas::CargarCC() {}
-void Vacas::CargarIBR() {}
-void Vacas::CargarNeospora() {}
-void Vacas::CargarGridMVacu() {}
-std::vector<vaca::Secado> Vacas::SecadoPartos() const { return {}; }
+void Vacas::CargarGridMamitis() { mamitis->CargarPartos(); }
+void Vacas::CargarCC() { pestanaCC->Cargar(); }
+void Vacas::CargarIBR() { pestanaIBR->Cargar(); }
+void Vacas::CargarNeospora() { pestanaNeospora->Cargar(); }
+void Vacas::CargarGridMVacu() { mamitis->CargarVacunas(); }
+std::vector<vaca::Secado> Vacas::SecadoPartos() const { return mamitis->Secados(); }

@@ -2,17 +2,12 @@
 
 #include "records/farms/ManejoAnual.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/NotaAnual.h"
 #include "ui/HandlerTrap.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kTwipsPorPixel = 15;
-}
 
 PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v), datos_(std::move(datos)) {
     auto* l = new QVBoxLayout(this);
@@ -25,27 +20,11 @@ PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v
         rejillas_.push_back(e);
         l->addWidget(e, 1);
     }
-    Nota = new QPlainTextEdit(this);
-    Nota->setObjectName(datos_.cajaNota);
-    B_Guardar = new QPushButton(QStringLiteral("Guardar"), this);
-    B_Guardar->setObjectName(datos_.guardar);
-    B_Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    B_Cancelar->setObjectName(datos_.cancelar);
-    for (QPushButton* b : {B_Guardar, B_Cancelar}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(1575 / kTwipsPorPixel, 375 / kTwipsPorPixel);
-    }
-    auto* nota = new QVBoxLayout;
-    nota->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    nota->addWidget(Nota);
-    auto* columna = new QVBoxLayout;
-    columna->addStretch(1);
-    columna->addWidget(B_Guardar);
-    columna->addWidget(B_Cancelar);
-    auto* pie = new QHBoxLayout;
-    pie->addLayout(nota, 1);
-    pie->addLayout(columna);
-    l->addLayout(pie);
+    nota_ = new NotaAnual(datos_.cajaNota, datos_.guardar, datos_.cancelar, this);
+    Nota = nota_->Nota;
+    B_Guardar = nota_->B_Guardar;
+    B_Cancelar = nota_->B_Cancelar;
+    l->addWidget(nota_);
 
     // The first grid's save writes the note too; the buttons then have nothing left to save.
     EditorAnual* primera = rejilla();
@@ -116,7 +95,4 @@ void PaginaAnual::Cancelar() {
     Cargar();
 }
 
-void PaginaAnual::botones(bool activos) {
-    B_Guardar->setEnabled(activos);
-    B_Cancelar->setEnabled(activos);
-}
+void PaginaAnual::botones(bool activos) { nota_->botones(activos); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class NotaAnual;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -55,4 +56,5 @@ private:
 
     DatosPaginaAnual datos_;
     std::vector<EditorAnual*> rejillas_;
+    NotaAnual* nota_;
 };

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -251,6 +252,15 @@ void EditorAnual::leer() {
     leida_ = false;  // until every stored line is in the grid
     db::Params dueno = valoresDueno();
     dueno.resize(static_cast<size_t>(m_.dueno.size()));
+    if (m_.lineasFijas) {
+        const std::vector<QStringList> lineas = Lineas ? Lineas() : std::vector<QStringList>{};
+        Rejilla->setRowCount(std::max(1, static_cast<int>(lineas.size())));
+        for (int fila = 1; fila <= static_cast<int>(lineas.size()); ++fila)
+            for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
+                ponerCelda(fila, c, lineas[fila - 1].value(c));
+        leida_ = true;
+        return;
+    }
     QStringList campos;
     std::vector<int> columnas;
     for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
@@ -373,6 +383,7 @@ void EditorAnual::enfocar(int columna) {
 }
 
 bool EditorAnual::NuevaLinea() {
+    if (m_.lineasFijas) return false;
     return ui::atrapar([this] {
         LimpiarLinea();
         Activar(true);
@@ -394,7 +405,7 @@ bool EditorAnual::AbrirLinea(int fila) {
         Activar(true);
         if (QLineEdit* clave = m_.columnaClave >= 0 ? caja(m_.columnaClave) : nullptr)
             clave->setReadOnly(m_.claveFijaAlEditar);
-        enfocar(m_.columnaFoco >= 0 ? m_.columnaFoco : m_.columnaClave);
+        if (m_.columnaFoco != kFocoRejilla) enfocar(m_.columnaFoco >= 0 ? m_.columnaFoco : m_.columnaClave);
     });
 }
 
@@ -409,7 +420,7 @@ bool EditorAnual::Confirmar() {
     ui::atrapar([&] {
         if (!abierta_) return;
         if (m_.columnaClave < 0 && hayFilaVacia()) return;
-        const QString clave = m_.columnaClave >= 0 ? textoEntrada(m_.columnaClave) : QString();
+        const QString clave = claveEntrada();
         // A line without its key would be skipped by the save and its values
         // lost: it is refused, with the member's text or a plain one.
         if (m_.columnaClave >= 0 && clave.trimmed().isEmpty() && (m_.claveVacia || !hayFilaVacia())) {
@@ -430,6 +441,12 @@ bool EditorAnual::Confirmar() {
         }
         for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
             if (entradas_[c]) ponerCelda(destino, c, textoEntrada(c));
+        if (m_.tabla.isEmpty()) {
+            LimpiarLinea();
+            Activar(false);
+            hecho = true;
+            return;
+        }
         try {
             Guardar();
         } catch (...) {
@@ -443,6 +460,13 @@ bool EditorAnual::Confirmar() {
         if (despuesDeGuardar) despuesDeGuardar();
     });
     return hecho;
+}
+
+// The key the open row gives its line: typed, or the line's own when no box edits it.
+QString EditorAnual::claveEntrada() const {
+    if (m_.columnaClave < 0) return {};
+    if (entradas_[m_.columnaClave]) return textoEntrada(m_.columnaClave);
+    return FilaEdicion > 0 && FilaEdicion < Rows() ? celda(FilaEdicion, m_.columnaClave) : QString();
 }
 
 // The checks of the open row that come after its key is known to be there;
@@ -483,12 +507,26 @@ void EditorAnual::Abandonar() {
     LimpiarLinea();
     Activar(false);
     Cargar();
+    if (despuesDeAbandonar) despuesDeAbandonar();
+}
+
+// The owner's stored row with this key, and no other of its rows.
+void EditorAnual::borrarGuardada(const QString& clave) {
+    const db::Params valores = valoresDueno();
+    db::Params condicion(valores.begin(), valores.begin() + m_.dueno.size());
+    const ColumnaAnual& col = m_.columnas.at(static_cast<size_t>(m_.columnaClave));
+    condicion.push_back(valorGuardado(col.valor, clave));
+    Conexion().exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 = ?")
+                        .arg(db::quoteIdent(m_.tabla), condicionFilas(), db::quoteIdent(col.campo)),
+                    condicion);
 }
 
 bool EditorAnual::BorrarLinea() {
+    if (m_.lineasFijas) return false;
     bool hecho = false;
     ui::atrapar([&] {
         const int fila = filaActual();
+        if (m_.borrarFila && lineaVacia(fila)) return;
         const int nombrada = m_.columnaPregunta >= 0 ? m_.columnaPregunta : m_.columnaClave;
         const QString clave = nombrada >= 0 ? celda(fila, nombrada) : QString();
         const AvisoAnual& p = m_.preguntaBorrar;
@@ -497,6 +535,13 @@ bool EditorAnual::BorrarLinea() {
         LimpiarLinea();
         Activar(false);
         if (antesDeBorrar) antesDeBorrar();
+        if (m_.borrarFila) {
+            borrarGuardada(celda(fila, m_.columnaClave));
+            hecho = true;
+            leer();
+            if (despuesDeGuardar) despuesDeGuardar();
+            return;
+        }
         if (Rows() > 2) Rejilla->removeRow(fila - 1);
         else Iniciar();
         hecho = true;

@@ -81,9 +81,21 @@ struct MiembroAnual {
     std::optional<AvisoAnual> numeroNoValido;
     bool ocultarCerrada = false;     // a closed input row is hidden (otherwise disabled)
     bool claveFijaAlEditar = false;  // the key of a stored line cannot be changed
-    int columnaFoco = -1;            // where the focus goes when a line opens; -1: the key's box
+    int columnaFoco = -1;            // where the focus goes when a line opens; -1: the key's box; kFocoRejilla
     bool abandonarAlEnfocar = true;  // the grid taking the focus drops the open line (else only closes the row)
+    // The lines are given (EditorAnual::Lineas), one per thing the owner has
+    // (the cow's breeding cycles): Insert and Delete do nothing, and a line
+    // keeps the key it came with. Without a table the grid keeps what is
+    // committed into it, and its window saves it.
+    bool lineasFijas = false;
+    // Delete removes the line's stored row at once (the owner's row with the
+    // line's key), then the grid shows the table again; a blank line is not
+    // asked about.
+    bool borrarFila = false;
 };
+
+// MiembroAnual::columnaFoco: an opened line leaves the focus on the grid.
+inline constexpr int kFocoRejilla = -2;
 
 // The year-grid editor: a read-only grid of an owner's child rows (heading
 // row 0, lines from 1, one blank line when there is none) and an input row
@@ -113,6 +125,10 @@ public:
     std::function<void()> alEscribir;
     // The key a new line is offered (the next service number); the focus then goes to the next box.
     std::function<QString()> proponerClave;
+    // After an abandoned line, once the grid shows the table again.
+    std::function<void()> despuesDeAbandonar;
+    // The lines of a member with `lineasFijas`: their cells' texts, in column order.
+    std::function<std::vector<QStringList>()> Lineas;
 
     // The protocol's steps.
     void Iniciar();            // heading and one blank line
@@ -153,6 +169,8 @@ private:
     void ponerCelda(int fila, int columna, const QString& texto);
     void pintar(int fila);
     QString textoEntrada(int columna) const;
+    QString claveEntrada() const;
+    void borrarGuardada(const QString& clave);
     void ponerEntrada(int columna, const QString& texto);
     void enfocar(int columna);
     bool teclaFila(QEvent* e);

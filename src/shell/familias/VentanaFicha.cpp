@@ -1,5 +1,7 @@
 #include "shell/familias/VentanaFicha.h"
 
+#include "shell/familias/Boton.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -15,11 +17,7 @@ void VentanaFicha::keyPressEvent(QKeyEvent* e) {
 }
 
 QPushButton* VentanaFicha::botonFicha(const QString& nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, this);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    b->setFixedSize(1575 / kTwipsPorPixel, 500 / kTwipsPorPixel);
-    return b;
+    return botonFijo(this, nombre, texto, 1575, 500);
 }
 
 VentanaFicha::BotonesRegistro VentanaFicha::botonesRegistro(const QString& borrar) {

@@ -1,0 +1,34 @@
+#include "shell/familias/NotaAnual.h"
+
+#include "shell/familias/Boton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+NotaAnual::NotaAnual(const QString& caja, const QString& guardar, const QString& cancelar, QWidget* padre)
+    : QWidget(padre) {
+    Nota = new QPlainTextEdit(this);
+    Nota->setObjectName(caja);
+    B_Guardar = botonFijo(this, guardar, QStringLiteral("Guardar"), 1575, 375);
+    B_Cancelar = botonFijo(this, cancelar, QStringLiteral("Cancelar"), 1575, 375);
+    auto* nota = new QVBoxLayout;
+    nota->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
+    nota->addWidget(Nota);
+    auto* columna = new QVBoxLayout;
+    columna->addStretch(1);
+    columna->addWidget(B_Guardar);
+    columna->addWidget(B_Cancelar);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(nota, 1);
+    l->addLayout(columna);
+    botones(false);
+}
+
+void NotaAnual::botones(bool activos) {
+    B_Guardar->setEnabled(activos);
+    B_Cancelar->setEnabled(activos);
+}
