@@ -156,6 +156,13 @@ private:
             }
             if (u.condiciones.empty()) fallo(QStringLiteral("unir sin condiciones"));
             f.uniones.push_back(u);
+        } else if (k == QLatin1String("segun")) {
+            for (const QString& c : lista(v)) {
+                const QStringList lados = c.split(QLatin1Char('='));
+                if (lados.size() != 2 || lados[0].trimmed().isEmpty() || !lados[1].contains(QLatin1Char('.')))
+                    fallo(QStringLiteral("segun se escribe: Columna = Tabla.Columna, ..."));
+                f.segun.push_back({lados[0].trimmed(), lados[1].trimmed()});
+            }
         } else {
             desconocida(k);
         }
