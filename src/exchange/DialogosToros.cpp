@@ -37,11 +37,6 @@ DialogoToros::DialogoToros(const QString& titulo) {
 
 void DialogoToros::alCargar() { panel->selector->ponerCarpeta(CarpetaAplicacion()); }
 
-void DialogoToros::reject() {
-    QDialog::reject();
-    ui::descargar(*this);
-}
-
 Exp_TC::Exp_TC() : DialogoToros(QStringLiteral(" Exportar Toros de Inseminación")) {
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Relación de Toros a Exportar..."), this);

@@ -1,7 +1,5 @@
 #pragma once
-#include "ui/Formularios.h"
-
-#include <QDialog>
+#include "shell/familias/VentanaModal.h"
 
 class PanelIntercambio;
 class QLabel;
@@ -10,9 +8,8 @@ class QListWidget;
 class QPushButton;
 
 // The common AI bulls' dialogs: the file xToros.mdb in the chosen folder
-// (the folder list starts in the application's folder). Modal; Esc, the
-// close box and B_Cancelar unload them.
-class DialogoToros : public QDialog, public ui::Ventana {
+// (the folder list starts in the application's folder).
+class DialogoToros : public VentanaModal {
 public:
     PanelIntercambio* panel;
     QLineEdit* Ct_E;
@@ -20,7 +17,6 @@ public:
     QPushButton* B_Cancelar;
 
     void alCargar() override;
-    void reject() override;
     virtual void B_Aceptar_Click() = 0;
 
 protected:

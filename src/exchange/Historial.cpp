@@ -84,11 +84,6 @@ void Historial::alCargar() {
     LlenarHistorial();
 }
 
-void Historial::reject() {
-    QDialog::reject();
-    ui::descargar(*this);
-}
-
 void Historial::PrepararRejillaHistorial() {
     Grid->clear();
     Grid->setColumnCount(4);

@@ -1,8 +1,6 @@
 #pragma once
 #include "db/Database.h"
-#include "ui/Formularios.h"
-
-#include <QDialog>
+#include "shell/familias/VentanaModal.h"
 #include <vector>
 
 class QPushButton;
@@ -31,12 +29,11 @@ int borrarCopias(const QString& carpeta);
 
 // The journal window ("Historial de Transacciones"): the journal newest
 // first, emptying it, and deleting the backups of imported databases (the
-// button is hidden when the setting Modo is "C"). Modal.
-class Historial : public QDialog, public ui::Ventana {
+// button is hidden when the setting Modo is "C").
+class Historial : public VentanaModal {
 public:
     Historial();
     void alCargar() override;
-    void reject() override;
 
     QTableWidget* Grid;
     QPushButton* B_Historial;

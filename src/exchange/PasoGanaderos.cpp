@@ -3,7 +3,6 @@
 #include "exchange/Traspaso.h"
 #include "shell/CursorEspera.h"
 #include "shell/Modulo.h"
-#include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroGanaderos.h"
 #include "ui/MessageService.h"
@@ -18,9 +17,7 @@
 
 PasoGanaderos::PasoGanaderos() {
     filtro = new FiltroGanaderos({.veterinarios = false, .anio = false, .unGanadero = true, .soloBajas = true}, this);
-    B_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    B_Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    for (QPushButton* b : {B_Aceptar, B_Cancelar}) b->setAutoDefault(false);
+    crearAceptarCancelar(B_Aceptar, B_Cancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(filtro, 1);
     auto* botones = new QHBoxLayout;
@@ -29,16 +26,10 @@ PasoGanaderos::PasoGanaderos() {
     botones->addWidget(B_Cancelar);
     layout->addLayout(botones);
     alPulsar(B_Aceptar, [this] { B_Aceptar_Click(); });
-    CerrarVentana(B_Cancelar);
     resize(420, 380);
 }
 
 void PasoGanaderos::alCargar() { filtro->Cargar(); }
-
-void PasoGanaderos::reject() {
-    QDialog::reject();
-    ui::descargar(*this);
-}
 
 void PasoGanaderos::B_Aceptar_Click() {
     if (!filtro->comprobar(QStringLiteral("Debe Seleccionar un Ganadero"))) return;
@@ -60,5 +51,5 @@ void PasoGanaderos::B_Aceptar_Click() {
                             *QRandomGenerator::global());
     }
     ui::informar(QStringLiteral("Proceso Finalizado"), QStringLiteral(" Información"), ui::Icono::Informacion);
-    ui::descargar(*this);
+    accept();
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include "ui/Formularios.h"
-
-#include <QDialog>
+#include "shell/familias/VentanaModal.h"
 
 class FiltroGanaderos;
 class QPushButton;
@@ -10,11 +8,10 @@ class QPushButton;
 // database. The main window sets the caption (" Paso a Control Técnico" or
 // " Paso a Control Técnico Personal") and shows it modally; the direction
 // follows the database chosen at login, never the caption.
-class PasoGanaderos : public QDialog, public ui::Ventana {
+class PasoGanaderos : public VentanaModal {
 public:
     PasoGanaderos();
     void alCargar() override;
-    void reject() override;
 
     FiltroGanaderos* filtro;  // lstGanadero with lst_Id_Ganadero: the de-registered farmers
     QPushButton* B_Aceptar;
