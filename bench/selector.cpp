@@ -4,7 +4,8 @@
 // Without a database file it fills a temporary one with 1,500 farms of 80
 // cows (120,000 cows, registered in batches of N per farm, 8 by default;
 // 1 spreads every farm over the whole table) and a few bulls per farm. A
-// file given is only read, but for the scratch sire list (X_Selector).
+// file given is copied first (the sire searches rewrite X_Selector) and
+// left as it is.
 #include "Mediana.h"
 #include "EscritorBases.h"
 #include "shell/Modulo.h"
@@ -16,6 +17,7 @@
 #include "ui/MessageService.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
@@ -104,6 +106,14 @@ int main(int argc, char** argv) {
         t.start();
         llenarRebano(b, lote);
         std::printf("rebaño sintético escrito en %.0f ms\n", t.nsecsElapsed() / 1e6);
+    } else {
+        // The sire searches rewrite X_Selector: they work on a copy.
+        const QString copia = carpeta.filePath(QStringLiteral("copia.mdb"));
+        if (!QFile::copy(ruta, copia) || !QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner)) {
+            std::fprintf(stderr, "no se puede copiar %s\n", qPrintable(ruta));
+            return 1;
+        }
+        ruta = copia;
     }
     try {
         modulo().sesion.Conexion = db::Database::open(ruta);
@@ -118,7 +128,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(base.scalar("SELECT count(*) FROM T_Sementales").toInt()));
     if (base.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'IX_T_Vacas_Selector'").toInt() == 0)
         std::printf("aviso: el fichero no tiene el índice IX_T_Vacas_Selector del esquema\n");
-    const QString vaca = base.scalar("SELECT Id_Vaca FROM T_Vacas ORDER BY Id_Vaca LIMIT 1 OFFSET 60000").toText();
+    // A cow from the middle of the table, whatever its size.
+    const QString vaca = base.scalar("SELECT Id_Vaca FROM T_Vacas ORDER BY Id_Vaca LIMIT 1 OFFSET"
+                                     " (SELECT count(*) / 2 FROM T_Vacas)").toText();
     const auto granja = base.scalar("SELECT Id_Ganadero FROM T_Vacas WHERE Id_Vaca = ?", {vaca}).toInt();
     const QString crotal = base.scalar("SELECT Crotal FROM T_Vacas WHERE Id_Vaca = ?", {vaca}).toText().right(5);
     const QString fecha = base.scalar("SELECT strftime('%d/%m/%Y', FechaDesecho) FROM T_Vacas"

@@ -541,6 +541,13 @@ CREATE TABLE T_Cubriciones (
 );
 CREATE INDEX IX_T_Cubriciones_Ciclo ON T_Cubriciones (Id_Vaca, Año_Ref, N_Parto);
 CREATE INDEX IX_T_Cubriciones_Id ON T_Cubriciones (Id_Cubricion);
+-- The cycles the login's repair still has to mend (flags left empty, a text
+-- '0' in a description): normally none, so the repair reads no other row.
+-- The login's statement repeats this condition word for word.
+CREATE INDEX IX_T_Cubriciones_Reparar ON T_Cubriciones (Id_Cubricion)
+  WHERE EnfReprod IS NULL OR Enfermendad IS NULL OR DescEnfReprod = '0' COLLATE BINARY
+     OR DescEnfermedad = '0' COLLATE BINARY OR Txt_Otra_Causa = '0' COLLATE BINARY
+     OR DescCausaPpal = '0' COLLATE BINARY;
 
 -- One row per service of a cycle. N_Servicio is not renumbered after a
 -- deletion. Semental is a copy of the bull's NombreC.
@@ -611,6 +618,8 @@ CREATE INDEX IX_T_Partos_Id ON T_Partos (Id_Parto);
 CREATE INDEX IX_T_Partos_Parto ON T_Partos (Id_Vaca, Año_Ref, N_Parto);
 CREATE INDEX IX_T_Partos_Semental ON T_Partos (Id_Semental);
 CREATE INDEX IX_T_Partos_Cebo ON T_Partos (Id_Cebo);
+-- Calf rows with calving number 0, which the login's repair deletes.
+CREATE INDEX IX_T_Partos_Reparar ON T_Partos (Id_Parto) WHERE N_Parto = 0;
 
 --------------------------------------------------------------------------
 -- Scratch tables: emptied and refilled by the record selector and the

@@ -3,6 +3,5 @@
 # build/app (database files and templates) and starts the program.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-"$raiz/scripts/dependencias.sh"
 "$raiz/scripts/compilar.sh"
 exec "$raiz/build/app/valdora" "$@"

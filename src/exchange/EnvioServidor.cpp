@@ -57,17 +57,11 @@ void DialogoServidor::cargarDialogo() {
     panel->selector->ponerCarpeta(CarpetaAplicacion());
 }
 
-bool DialogoServidor::nombreValido() const {
-    const QString problema = intercambio::problemaNombre(Ct_E[1]->text());
-    if (!problema.isEmpty()) ui::informar(problema, QStringLiteral("Atención"), ui::Icono::Exclamacion);
-    return problema.isEmpty();
-}
-
 ExportarDS::ExportarDS() : DialogoServidor(QStringLiteral("Exportar Datos al Servidor")) {}
 
 void ExportarDS::B_Aceptar_Click() {
     ejecutarIntercambio(intercambio::kExportacionFallida, [this] {
-        if (!nombreValido() || !existe(Conexion().path(), QStringLiteral("No existe el fichero de Exportación: "))) return;
+        if (!nombreValido(Ct_E[1]->text()) || !existe(Conexion().path(), QStringLiteral("No existe el fichero de Exportación: "))) return;
         {
             CursorEspera espera;
             intercambio::mostrarVolando(QStringLiteral("Exportación de Datos"),

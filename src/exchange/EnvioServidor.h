@@ -26,8 +26,6 @@ public:
 protected:
     explicit DialogoServidor(const QString& titulo);
     void cargarDialogo() override;
-    // Shows why the user name cannot name the file and gives false, or gives true.
-    bool nombreValido() const;
 };
 
 // Sends the whole personal database to the office.

@@ -1,6 +1,7 @@
 #include "exchange/Exportacion.h"
 
 #include "ErrorApp.h"
+#include "exchange/Adjunto.h"
 #include "shell/FicherosBase.h"
 
 #include <QDir>
@@ -14,22 +15,16 @@ namespace {
 enum class Regla { Todo, Nada, Ganaderos, DeGanadero, DeVaca, DeToro, Direcciones, Historial };
 
 Regla reglaDe(const QString& tabla) {
-    const auto es = [&](std::initializer_list<const char*> nombres) {
-        return std::any_of(nombres.begin(), nombres.end(),
-                           [&](const char* n) { return tabla.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0; });
-    };
-    if (es({"T_Ganaderos"})) return Regla::Ganaderos;
-    if (es({"T_Vacas", "T_Sementales", "T_Cebo", "T_FechasVacu", "T_AbonadoSuperficie", "T_AlimentacionInvernal", "T_IPR",
-            "T_PastosComunales", "T_SistemaProduccion", "T_Vacunaciones", "T_CCVacas", "T_CCNATVACAS", "T_IBRBVD",
-            "T_R_IBRBVD", "T_NEOSPIROSIS", "T_R_NEOSPIROSIS", "T_MAMIVACU"}))
-        return Regla::DeGanadero;
-    if (es({"T_Cubriciones", "T_Partos", "T_Mamitis", "T_Servicios"})) return Regla::DeVaca;
-    if (es({"T_PatologiaSem", "T_PatologiaSemR"})) return Regla::DeToro;
-    if (es({"T_Direcciones"})) return Regla::Direcciones;
-    if (es({"Historial"})) return Regla::Historial;
+    const auto es = [&](const QString& nombre) { return tabla.compare(nombre, Qt::CaseInsensitive) == 0; };
+    if (es(QStringLiteral("T_Ganaderos"))) return Regla::Ganaderos;
+    if (intercambio::tablasDeGanadero().contains(tabla, Qt::CaseInsensitive)) return Regla::DeGanadero;
+    if (intercambio::tablasDeVaca().contains(tabla, Qt::CaseInsensitive)) return Regla::DeVaca;
+    if (intercambio::tablasDeToro().contains(tabla, Qt::CaseInsensitive)) return Regla::DeToro;
+    if (es(QStringLiteral("T_Direcciones"))) return Regla::Direcciones;
+    if (es(QStringLiteral("Historial"))) return Regla::Historial;
     // Office passwords never leave the office; report scratch rows may be of
     // anybody's farms.
-    if (es({"Claves"}) || tabla.startsWith(QStringLiteral("X_"), Qt::CaseInsensitive)) return Regla::Nada;
+    if (es(QStringLiteral("Claves")) || tabla.startsWith(QStringLiteral("X_"), Qt::CaseInsensitive)) return Regla::Nada;
     return Regla::Todo;
 }
 
@@ -79,9 +74,7 @@ void leerEsquema(db::Database& base, std::vector<Tabla>& tablas, QStringList& ot
 
 std::int64_t Exportar(db::Database& origen, const QString& usuarioVet, const QString& usuarioOficina,
                       const QString& destino, const intercambio::Progreso& progreso) {
-    const auto avanzar = [&](int p) {
-        if (progreso) progreso(p);
-    };
+    using intercambio::avanzar;
     intercambio::comprobarDistinto(destino, origen.path());
     const db::Value veterinario = origen.scalar(
         QStringLiteral("SELECT Id_Veterinario FROM T_Veterinarios WHERE Usuario = ? ORDER BY Id_Veterinario LIMIT 1"),
@@ -89,48 +82,36 @@ std::int64_t Exportar(db::Database& origen, const QString& usuarioVet, const QSt
     if (veterinario.isNull())
         throw ErrorApp(intercambio::kSinVeterinario,
                        QStringLiteral("Ningún veterinario tiene el usuario: ") + usuarioVet);
-    avanzar(2);
+    avanzar(progreso, 2);
 
     const QString copia = ficheros::provisional(destino);
     std::int64_t ganaderos = 0;
-    try {
-        ficheros::borrarBase(copia);
-        {
-            db::Database base = db::Database::create(copia);
-            base.exec(QStringLiteral("ATTACH DATABASE ? AS origen"), {origen.path()});
-            std::vector<Tabla> tablas;
-            QStringList otros;
-            leerEsquema(base, tablas, otros);
-            auto tx = base.transaction();
-            for (const Tabla& t : tablas) base.execScript(t.sql);
-            const double pasos = static_cast<double>(tablas.size()) + 1;
-            int hechos = 0;
-            for (const Tabla& t : tablas) {
-                if (t.regla != Regla::Nada) {
-                    QString sql = QStringLiteral("INSERT INTO main.%1 SELECT * FROM origen.%1").arg(db::quoteIdent(t.nombre));
-                    if (const QString c = condicion(t.regla); !c.isEmpty()) sql += QStringLiteral(" WHERE ") + c;
-                    db::Params params;
-                    if (t.regla == Regla::Ganaderos) params = {veterinario};
-                    if (t.regla == Regla::Historial) params = {usuarioOficina};
-                    base.exec(sql, params);
-                    if (t.regla == Regla::Ganaderos) ganaderos = base.changes();
-                }
-                avanzar(2 + static_cast<int>(98 * ++hechos / pasos));
+    ficheros::escribirYSustituir(copia, destino, [&] {
+        db::Database base = db::Database::create(copia);
+        intercambio::Adjunto adjunto(base, origen.path(), QStringLiteral("origen"));
+        std::vector<Tabla> tablas;
+        QStringList otros;
+        leerEsquema(base, tablas, otros);
+        auto tx = base.transaction();
+        for (const Tabla& t : tablas) base.execScript(t.sql);
+        const double pasos = static_cast<double>(tablas.size()) + 1;
+        int hechos = 0;
+        for (const Tabla& t : tablas) {
+            if (t.regla != Regla::Nada) {
+                QString sql = QStringLiteral("INSERT INTO main.%1 SELECT * FROM origen.%1").arg(db::quoteIdent(t.nombre));
+                if (const QString c = condicion(t.regla); !c.isEmpty()) sql += QStringLiteral(" WHERE ") + c;
+                db::Params params;
+                if (t.regla == Regla::Ganaderos) params = {veterinario};
+                if (t.regla == Regla::Historial) params = {usuarioOficina};
+                base.exec(sql, params);
+                if (t.regla == Regla::Ganaderos) ganaderos = base.changes();
             }
-            for (const QString& sql : otros) base.execScript(sql);
-            tx.commit();
-            base.exec(QStringLiteral("DETACH DATABASE origen"));
-            avanzar(100);
+            avanzar(progreso, 2 + static_cast<int>(98 * ++hechos / pasos));
         }
-        ficheros::sincronizar(copia);
-        ficheros::reemplazar(copia, destino);
-    } catch (...) {
-        try {
-            ficheros::borrarBase(copia);
-        } catch (...) {
-        }
-        throw;
-    }
+        for (const QString& sql : otros) base.execScript(sql);
+        tx.commit();
+        avanzar(progreso, 100);
+    });
     return ganaderos;
 }
 

@@ -12,6 +12,35 @@
 
 namespace intercambio {
 
+const QStringList& tablasDeGanadero() {
+    static const QStringList t{
+        QStringLiteral("T_AbonadoSuperficie"), QStringLiteral("T_AlimentacionInvernal"), QStringLiteral("T_CCNATVACAS"),
+        QStringLiteral("T_CCVacas"),           QStringLiteral("T_Cebo"),                 QStringLiteral("T_IBRBVD"),
+        QStringLiteral("T_R_IBRBVD"),          QStringLiteral("T_NEOSPIROSIS"),          QStringLiteral("T_R_NEOSPIROSIS"),
+        QStringLiteral("T_IPR"),               QStringLiteral("T_PastosComunales"),      QStringLiteral("T_SistemaProduccion"),
+        QStringLiteral("T_Vacunaciones"),      QStringLiteral("T_FechasVacu"),           QStringLiteral("T_Vacas"),
+        QStringLiteral("T_Sementales"),        QStringLiteral("T_MAMIVACU")};
+    return t;
+}
+
+const QStringList& tablasDeVaca() {
+    static const QStringList t{QStringLiteral("T_Cubriciones"), QStringLiteral("T_Partos"), QStringLiteral("T_Mamitis"),
+                               QStringLiteral("T_Servicios")};
+    return t;
+}
+
+const QStringList& tablasDeVacaYGanadero() {
+    static const QStringList t{QStringLiteral("T_CCNATVACAS"),  QStringLiteral("T_CCVacas"),  QStringLiteral("T_IBRBVD"),
+                               QStringLiteral("T_MAMIVACU"),    QStringLiteral("T_NEOSPIROSIS"), QStringLiteral("T_R_IBRBVD"),
+                               QStringLiteral("T_R_NEOSPIROSIS"), QStringLiteral("T_Cebo")};
+    return t;
+}
+
+const QStringList& tablasDeToro() {
+    static const QStringList t{QStringLiteral("T_PatologiaSem"), QStringLiteral("T_PatologiaSemR")};
+    return t;
+}
+
 QString usuarioFichero() {
     const QString& usuario = modulo().sesion.UsuarioSesion;
     return usuario.isEmpty() ? kVeterinario : usuario;

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -24,6 +25,20 @@ inline const QString kVeterinario = QStringLiteral("VETERINARIO");
 // The exchanges' own error numbers.
 constexpr long kMismoFichero = 60201;      // an exchange file that is the open database
 constexpr long kSinVeterinario = 60202;    // no veterinarian has that login name
+
+// Reports a percentage when there is someone to report it to.
+inline void avanzar(const Progreso& progreso, int porcentaje) {
+    if (progreso) progreso(porcentaje);
+}
+
+// The tables that name a farmer in Id_Ganadero (T_Vacas and T_Sementales
+// included, T_Ganaderos and T_Direcciones not); those whose rows belong to
+// a cow found by Id_Vaca alone; the per-cow rows that also carry the cow's
+// farmer; the bulls' test tables (Id_Animal).
+const QStringList& tablasDeGanadero();
+const QStringList& tablasDeVaca();
+const QStringList& tablasDeVacaYGanadero();
+const QStringList& tablasDeToro();
 
 // The session's user as it names the file: UsuarioSesion, or "VETERINARIO".
 QString usuarioFichero();

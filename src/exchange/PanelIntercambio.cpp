@@ -5,6 +5,7 @@
 #include "shell/Volando.h"
 #include "shell/familias/CerrarVentana.h"
 #include "ui/HandlerTrap.h"
+#include "ui/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -44,4 +45,10 @@ void ejecutarIntercambio(const QString& tituloFallo, const std::function<void()>
         ui::descargar<Volando>();
         ui::MostrarError(e, tituloFallo);
     }
+}
+
+bool nombreValido(const QString& usuario) {
+    const QString problema = intercambio::problemaNombre(usuario);
+    if (!problema.isEmpty()) ui::informar(problema, QStringLiteral("Atención"), ui::Icono::Exclamacion);
+    return problema.isEmpty();
 }

@@ -31,3 +31,7 @@ private:
 // progress window and is shown as "<n> ... <text>" under `tituloFallo`
 // ("Exportación Fallida", "Importación Fallida"); the dialog stays open.
 void ejecutarIntercambio(const QString& tituloFallo, const std::function<void()>& trabajo);
+
+// Whether `usuario` can name the exchange file; otherwise its message
+// (title "Atención") and false.
+bool nombreValido(const QString& usuario);

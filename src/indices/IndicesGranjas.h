@@ -89,6 +89,10 @@ struct Cebos {
     int compradosPostD = 0;  // both sexes
     int muertos = 0;         // any origin and sex
     int muertosContados = 0; // dead among the three counts above
+
+    // The live animals of the origins counted. A dead animal of another
+    // origin is not taken off them, so the figure is never negative.
+    int vivosContados() const { return machosPropios + hembrasPropias + compradosPostD - muertosContados; }
 };
 PorGranja<Cebos> DameCebos(db::Database& db, const Granjas& granjas, int anioRef);
 

@@ -3,6 +3,7 @@
 #include "Apoyo.h"
 #include "Convert.h"
 #include "ErrorApp.h"
+#include "GanaderosInforme.h"
 #include "IndicesGranjas.h"
 #include "shell/Utilidades.h"
 
@@ -13,15 +14,10 @@ namespace {
 using namespace granjas;
 using apoyo::porcentajePar;
 
-// The farmer of a header row, in the order of the report.
-struct Ganadero {
-    std::int64_t id;
-    db::Value clave;  // as the rows carry it
-};
-using Ganaderos = std::vector<Ganadero>;
+using Ganaderos = std::vector<GanaderoInforme>;
 
 template <class T>
-const T& de(const PorGranja<T>& figuras, const Ganadero& g) {
+const T& de(const PorGranja<T>& figuras, const GanaderoInforme& g) {
     static const T ninguna{};
     const auto it = figuras.find(g.id);
     return it == figuras.end() ? ninguna : it->second;
@@ -44,36 +40,13 @@ Textos textos(int anioRef) {
     return {fin, QStringLiteral("(%1 - %2)").arg(inicio, fin)};
 }
 
-// "Nombre Apellidos - Localidad"; the phones "P / M" (Null when neither).
-Ganaderos cabeceras(db::Database& db, int anioRef, const std::vector<std::int64_t>& lista, FilasInforme& filas) {
-    Ganaderos ganaderos;
-    for (const auto& g : db.query(
-             QStringLiteral("SELECT g.Id_Ganadero, g.Nombre, g.Apellidos, d.TelefonoP, d.TelefonoM, d.Localidad"
-                            " FROM T_Ganaderos g LEFT JOIN T_Direcciones d"
-                            " ON d.Id_GV = g.Id_Ganadero AND d.Id_Direccion = g.Id_Direccion WHERE ") +
-                 apoyo::enGranjas(QStringLiteral("g.Id_Ganadero"), QStringLiteral("?1")) +
-                 QStringLiteral(" ORDER BY g.Nombre COLLATE ESP, g.Apellidos COLLATE ESP, g.Id_Ganadero"),
-             {apoyo::listaGranjas(lista)})) {
-        ganaderos.push_back({g.integer(0), g.value(0)});
-        db::Value telefonos;
-        if (!g.value(3).isNull() || !g.value(4).isNull())
-            telefonos = g.text(3) + (g.value(4).isNull() ? QString() : QStringLiteral(" / ") + g.text(4));
-        filas.agregar(QStringLiteral("X_Temp"),
-                      {{"C1", conv::textoClave(g.integer(0))},
-                       {"C2", g.text(1) + QLatin1Char(' ') + g.text(2) + QStringLiteral(" - ") + g.text(5)},
-                       {"C3", telefonos},
-                       {"C4", QString::number(anioRef)}});
-    }
-    return ganaderos;
-}
-
 void censo(const Ganaderos& ganaderos, const PorGranja<Censo>& censos, const Textos& t, FilasInforme& filas) {
     static const char* const kClases[] = {"Novillas de 1º parto", "Vacas de 2 a 6 partos", "Vacas de más de 6 partos"};
     for (const auto& g : ganaderos) {
         const Censo& c = de(censos, g);
         for (size_t i = 0; i < 3; ++i)
             filas.agregar(QStringLiteral("X_Temp1"),
-                          {{"Id_Ganadero", g.clave}, {"C1", QStringLiteral("Censo a: ") + t.fin}, {"C2", t.periodo},
+                          {{"Id_Ganadero", g.id}, {"C1", QStringLiteral("Censo a: ") + t.fin}, {"C2", t.periodo},
                            {"T1", QString::fromUtf8(kClases[i])}, {"NCC", c.novillas.presentes},
                            {"NCD", c.novillas.bajas}, {"N1", c.clases[i].presentes}, {"N2", c.clases[i].bajas}});
     }
@@ -83,7 +56,7 @@ void cularidadVacas(const Ganaderos& ganaderos, const PorGranja<Censo>& censos, 
     for (const auto& g : ganaderos) {
         const auto& k = de(censos, g).cularidad;
         const int total = k[0] + k[1] + k[2];
-        db::Fields campos{{"Id_Ganadero", g.clave}};
+        db::Fields campos{{"Id_Ganadero", g.id}};
         for (size_t i = 0; i < 3; ++i)
             campos.emplace_back(QStringLiteral("N%1").arg(i + 1), siHay(porcentajePar(k[i], total), k[i] > 0));
         filas.agregar(QStringLiteral("X_Tmp3"), campos);
@@ -98,7 +71,7 @@ void partosPorMes(const Ganaderos& ganaderos, const PorGranja<PartosPorMes>& par
     for (const auto& g : ganaderos) {
         const PartosPorMes& meses = de(partos, g);
         for (size_t m = 0; m < 12; ++m)
-            filas.agregar(QStringLiteral("X_Temp2"), {{"Id_Ganadero", g.clave}, {"Mes", QString::fromLatin1(kMeses[m])},
+            filas.agregar(QStringLiteral("X_Temp2"), {{"Id_Ganadero", g.id}, {"Mes", QString::fromLatin1(kMeses[m])},
                                                       {"N1", meses[m].siguientes}, {"N2", meses[m].primeros},
                                                       {"C1", t.periodo}});
     }
@@ -113,7 +86,7 @@ void partosPorMes(const Ganaderos& ganaderos, const PorGranja<PartosPorMes>& par
                 todos += meses[m].primeros + meses[m].siguientes;
             }
             filas.agregar(QStringLiteral("X_TempGraph"),
-                          {{"Id_Ganadero", g.clave}, {"Periodo", QString::fromLatin1(kEstaciones[e])},
+                          {{"Id_Ganadero", g.id}, {"Periodo", QString::fromLatin1(kEstaciones[e])},
                            {"N1", porcentajePar(primeros, total)}, {"N2", porcentajePar(todos, total)}});
         }
     }
@@ -130,11 +103,9 @@ void destetesYCebos(const Ganaderos& ganaderos, const PorGranja<Terneros>& terne
         const int aculonados = t.cularidad[1] + t.cularidad[4];
         const int culones = t.cularidad[2] + t.cularidad[5];
         const int totalCC = normales + aculonados + culones;
-        // The live animals of the origins counted: a dead animal of another
-        // origin is not taken off them.
-        const int cebosVivos = c.machosPropios + c.hembrasPropias + c.compradosPostD - c.muertosContados;
+        const int cebosVivos = c.vivosContados();
         filas.agregar(QStringLiteral("X_Tmp4"),
-                      {{"Id_Ganadero", g.clave},
+                      {{"Id_Ganadero", g.id},
                        {"NTN", primeros.numero},
                        {"NTV", siguientes.numero},
                        {"EdadN", primeros.edad},
@@ -169,12 +140,12 @@ void intervalos(const Ganaderos& ganaderos, const PorGranja<Ciclos>& ciclos, Fil
         for (size_t i = 0; i < 3; ++i) {
             const GrupoIntervalos& gr = c.grupos[i];
             filas.agregar(QStringLiteral("X_Tmp6"),
-                          {{"Id_Ganadero", g.clave}, {"Texto", QString::fromLatin1(kGrupos[i])},
+                          {{"Id_Ganadero", g.id}, {"Texto", QString::fromLatin1(kGrupos[i])},
                            {"N", QString::number(gr.todos.ciclos)}, {"N1", gr.todos.media},
                            {"N2", QString::number(gr.hasta400.ciclos)}, {"N3", gr.hasta400.media},
                            {"N5", gr.mas400.ciclos}, {"N6", gr.mas400.media}});
         }
-        filas.agregar(QStringLiteral("X_Tmp6"), {{"Id_Ganadero", g.clave}, {"Texto", QStringLiteral("Preñez no confirmada")},
+        filas.agregar(QStringLiteral("X_Tmp6"), {{"Id_Ganadero", g.id}, {"Texto", QStringLiteral("Preñez no confirmada")},
                                                  {"N", QStringLiteral("( %1 )").arg(c.incompletos)}});
     }
 }
@@ -186,10 +157,10 @@ void mortalidad(const Ganaderos& ganaderos, const PorGranja<Terneros>& terneros,
         int total = 0;
         for (size_t i = 0; i < 3; ++i) {
             total += t.bajas[i];
-            filas.agregar(QStringLiteral("X_Tmp7"), {{"Id_Ganadero", g.clave}, {"Texto", QString::fromUtf8(kCausas[i])},
+            filas.agregar(QStringLiteral("X_Tmp7"), {{"Id_Ganadero", g.id}, {"Texto", QString::fromUtf8(kCausas[i])},
                                                      {"N", t.bajas[i]}, {"N1", porcentajePar(t.bajas[i], t.nacidos)}});
         }
-        filas.agregar(QStringLiteral("X_Tmp7"), {{"Id_Ganadero", g.clave}, {"Texto", QStringLiteral("Total")},
+        filas.agregar(QStringLiteral("X_Tmp7"), {{"Id_Ganadero", g.id}, {"Texto", QStringLiteral("Total")},
                                                  {"N", total}, {"N1", porcentajePar(total, t.nacidos)}});
     }
 }
@@ -203,7 +174,7 @@ void perdidas(const Ganaderos& ganaderos, const PorGranja<Terneros>& terneros, c
         const std::int64_t total = std::int64_t{10} * t.muertos + prenez;  // tenths
         auto fila = [&](const char* texto, const db::Value& n) {
             filas.agregar(QStringLiteral("X_Tmp8"),
-                          {{"Id_Ganadero", g.clave}, {"Texto", QString::fromUtf8(texto)}, {"N", n}});
+                          {{"Id_Ganadero", g.id}, {"Texto", QString::fromUtf8(texto)}, {"N", n}});
         };
         fila("Por Preñez Tardía", conv::formato(static_cast<double>(prenez) / 10.0, QStringLiteral("#####0.0")) + kTerneros);
         fila("Por Mortalidad Terneros", QString::number(t.muertos) + kTerneros);
@@ -241,7 +212,10 @@ void LlenarIndicesTecnicos(db::Database& db, int anioRef, const std::vector<std:
         avance.mostrar();
         const Textos t = textos(anioRef);
         Ganaderos ganaderos;
-        seccion("cabecera", [&] { ganaderos = cabeceras(db, anioRef, lista, filas); });
+        seccion("cabecera", [&] {
+            ganaderos = DameGanaderosInforme(db, lista);
+            for (const auto& g : ganaderos) escribirCabecera(filas, g, anioRef);
+        });
         avance.avanzar(7, 100);
         std::vector<std::int64_t> claves;
         for (const auto& g : ganaderos) claves.push_back(g.id);

@@ -1,15 +1,12 @@
 #pragma once
-#include "shell/familias/DialogoInforme.h"
+#include "indices/DialogoIndices.h"
 
 // " Índices Técnicos": the technical-indices report of the ticked farmer for
 // the reference year typed, on the main window's report control.
-class Lst_IndicesTecnicos : public DialogoInforme {
+class Lst_IndicesTecnicos : public DialogoIndices {
 public:
     Lst_IndicesTecnicos();
 
 protected:
-    // A year of exactly four characters ("Indique el Año de Referencia"),
-    // then a ticked farmer ("Debe seleccionar algún Ganadero").
-    bool comprobar() override;
     void generar() override;
 };

@@ -128,7 +128,8 @@ int anioCompleto(int anioDosCifras) {
 std::optional<QDate> leerFecha(const QString& texto) {
     const QStringList partes = texto.split(QLatin1Char('/'));
     if (partes.size() != 3) return std::nullopt;
-    static const QRegularExpression digitos(QStringLiteral("^\\d+$"));
+    // The whole part, ASCII digits only ("$" alone would let a final line break through).
+    static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     for (const QString& p : partes)
         if (!digitos.match(p).hasMatch()) return std::nullopt;
     const int dia = partes[0].toInt();

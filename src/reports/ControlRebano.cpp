@@ -22,7 +22,7 @@ LEFT JOIN T_Cubriciones c ON c.rowid = (SELECT rowid FROM T_Cubriciones WHERE Id
 LEFT JOIN T_Servicios s ON s.rowid = (SELECT rowid FROM T_Servicios
                                       WHERE Id_Vaca = v.Id_Vaca AND Año_Ref = c.Año_Ref AND N_Parto = c.N_Parto
                                       ORDER BY N_Servicio DESC LIMIT 1)
-WHERE v.FechaBaja IS NULL AND g.Id_Ganadero = ?
+WHERE v.FechaBaja IS NULL%1
 ORDER BY v.Chekeo DESC, v.Id_Vaca)";
 
 // The farmer's phones as this sheet writes them: the fixed one, then
@@ -91,10 +91,10 @@ void filaVaca(const db::Row& v, campos::Ganaderos& ganaderos, FilasInforme& fila
 
 }  // namespace
 
-CorridaInforme corridaControlRebaño(std::int64_t ganadero) {
+CorridaInforme corridaControlRebaño(std::optional<std::int64_t> ganadero) {
     CorridaInforme c;
-    c.consulta = QString::fromUtf8(kVacas);
-    c.parametros = {ganadero};
+    c.consulta = QString::fromUtf8(kVacas).arg(ganadero ? QStringLiteral(" AND g.Id_Ganadero = ?") : QString());
+    if (ganadero) c.parametros = {*ganadero};
     auto ganaderos = std::make_shared<campos::Ganaderos>(Conexion());
     c.porFila = [ganaderos](const db::Row& v, FilasInforme& filas) { filaVaca(v, *ganaderos, filas); };
     return c;

@@ -148,18 +148,22 @@ void AbrirSesion::AbrirBaseDatos(int Indice) {
         InicializarAniosNaturales();
 
     ui::descargar<AbrirSesion>();
-    principal.show();
+    ui::mostrarNoModal<Principal>();  // shown and given the keyboard: its F keys work at once
 }
 
 void AbrirSesion::InicializarAniosNaturales() {
     Ciclo& ciclo = ui::mostrarNoModal<Ciclo>();
     ciclo.Ct_Estandar->setText(QStringLiteral("Inicializando Aplicación..."));
     ciclo.repaint();
+    // On a failure nothing was added (one transaction): the error is shown
+    // and the login goes on.
     try {
         anios_naturales::InicializarAniosNaturales(Conexion(), Clock::today().year(),
                                                    [&](int hecho, int total) { ciclo.SetPBar(hecho, total); });
-    } catch (...) {
-        // Nothing was added (one transaction); the login goes on.
+    } catch (const std::exception& e) {
+        ui::descargar<Ciclo>();
+        ui::MostrarError(e);
+        return;
     }
     ui::descargar<Ciclo>();
 }

@@ -19,7 +19,8 @@ public:
 
     // One attempt with the database button `Indice` (1: the personal database).
     void AbrirBaseDatos(int Indice);
-    // Asked after the clean-up; on Yes, the year's empty health rows.
+    // Asked after the clean-up; on Yes, the year's empty health rows. A
+    // failure adds nothing and is shown; the login goes on.
     void InicializarAniosNaturales();
 
     std::array<QLineEdit*, 2> Text1{};       // 0 user, 1 password

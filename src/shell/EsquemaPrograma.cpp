@@ -15,6 +15,7 @@ namespace {
 // back from the database itself, not parsed from the text.
 struct Declarado {
     QStringList tablas;
+    QList<Indice> indices;
 };
 
 Declarado declarar() {
@@ -23,6 +24,13 @@ Declarado declarar() {
     Declarado d;
     for (const auto& r : memoria.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")))
         d.tablas << r.text(0);
+    const QString crear = QStringLiteral("CREATE INDEX ");
+    for (const auto& r : memoria.query(QStringLiteral(
+             "SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"))) {
+        QString sql = r.text(2);
+        if (sql.startsWith(crear)) sql.insert(crear.size(), QStringLiteral("IF NOT EXISTS "));
+        d.indices.push_back({r.text(0), r.text(1), sql});
+    }
     return d;
 }
 
@@ -45,6 +53,8 @@ const QString& guion() {
 }
 
 const QStringList& tablas() { return declarado().tablas; }
+
+const QList<Indice>& indices() { return declarado().indices; }
 
 const QStringList& tablasToros() {
     static const QStringList t{QStringLiteral("T_Ganaderos"), QStringLiteral("T_Direcciones"),

@@ -16,4 +16,13 @@ const QStringList& tablas();
 // The tables Toros.mdb keeps of the script.
 const QStringList& tablasToros();
 
+// One index the script declares: its name, its table and the statement
+// that makes it ("CREATE INDEX IF NOT EXISTS ...").
+struct Indice {
+    QString nombre;
+    QString tabla;
+    QString sql;
+};
+const QList<Indice>& indices();
+
 }  // namespace esquema

@@ -1,9 +1,11 @@
 #include "shell/LimpiezaSesion.h"
 
 #include "AppSettings.h"
+#include "shell/EsquemaPrograma.h"
 #include "shell/Modulo.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace limpieza {
@@ -21,13 +23,15 @@ void paso(F&& f) {
     }
 }
 
-// True when the column holds text in this file (the '0' -> Null repairs only
-// apply to text columns; on a number column they fail and change nothing).
-bool columnaDeTexto(db::Database& base, const QString& tabla, const QString& columna) {
-    auto fila = base.queryRow(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
-                              {tabla, columna});
-    if (!fila) return false;
-    const QString tipo = fila->text(0).toUpper();
+// The declared types of a table's columns, by name in lower case.
+QHash<QString, QString> tiposColumnas(db::Database& base, const QString& tabla) {
+    QHash<QString, QString> tipos;
+    for (const auto& r : base.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabla}))
+        tipos.insert(r.text(0).toLower(), r.text(1).toUpper());
+    return tipos;
+}
+
+bool esTexto(const QString& tipo) {
     return tipo.contains(QStringLiteral("CHAR")) || tipo.contains(QStringLiteral("TEXT")) ||
            tipo.contains(QStringLiteral("CLOB")) || tipo.contains(QStringLiteral("MEMO"));
 }
@@ -60,26 +64,57 @@ void actualizarMarcaEsquema(int indiceBase) {
         ajustes::escribir(QStringLiteral("Registro"), clave, kMarcaActual);
 }
 
+QString sentenciaReparacionCiclos(db::Database& base) {
+    const auto tipos = tiposColumnas(base, QStringLiteral("T_Cubriciones"));
+    QStringList condiciones, cambios;
+    auto reparar = [&](const char* columna, const char* condicion, const char* valor) {
+        if (!tipos.contains(QString::fromLatin1(columna).toLower())) return;
+        const QString cond = QString::fromLatin1(condicion).arg(QLatin1String(columna));
+        condiciones << cond;
+        cambios << QStringLiteral("%1 = CASE WHEN %2 THEN %3 ELSE %1 END").arg(QLatin1String(columna), cond, QLatin1String(valor));
+    };
+    auto vaciaACero = [&](const char* columna) { reparar(columna, "%1 IS NULL", "0"); };
+    // Compared byte for byte: nothing but '0' itself folds to '0'.
+    auto ceroANulo = [&](const char* columna) {
+        if (esTexto(tipos.value(QString::fromLatin1(columna).toLower()))) reparar(columna, "%1 = '0' COLLATE BINARY", "NULL");
+    };
+    vaciaACero("EnfReprod");
+    vaciaACero("Enfermendad");
+    ceroANulo("DescEnfReprod");
+    ceroANulo("DescEnfermedad");
+    ceroANulo("Txt_Otra_Causa");
+    // An empty principal cause becomes 0 where the column holds numbers; held
+    // as text, that 0 would be the '0' the repair turns back into Null.
+    if (esTexto(tipos.value(QStringLiteral("desccausappal")))) ceroANulo("DescCausaPpal");
+    else vaciaACero("DescCausaPpal");
+    if (condiciones.isEmpty()) return {};
+    return QStringLiteral("UPDATE T_Cubriciones SET %1 WHERE %2")
+        .arg(cambios.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" OR ")));
+}
+
+QStringList completarIndices(db::Database& base) {
+    QStringList tablas, tiene, hechos;
+    for (const auto& r : base.query(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')")))
+        (r.text(0) == QLatin1String("table") ? tablas : tiene) << r.text(1);
+    for (const esquema::Indice& i : esquema::indices()) {
+        if (tiene.contains(i.nombre, Qt::CaseInsensitive) || !tablas.contains(i.tabla, Qt::CaseInsensitive)) continue;
+        paso([&] {
+            base.exec(i.sql);
+            hechos << i.nombre;
+        });
+    }
+    return hechos;
+}
+
 void repararBaseDatos(db::Database& base) {
     auto sql = [&](const char* texto) { paso([&] { base.exec(QString::fromUtf8(texto)); }); };
     sql("DELETE FROM T_Servicios WHERE N_Parto IS NULL");
-    sql("UPDATE T_Cubriciones SET EnfReprod = 0 WHERE EnfReprod IS NULL");
-    sql("UPDATE T_Cubriciones SET Enfermendad = 0 WHERE Enfermendad IS NULL");
-    // An empty principal cause becomes 0; on a text column the '0' repair
-    // below turns it back into Null, so there it is left as it is instead of
-    // being written twice over every cycle.
     paso([&] {
-        if (!columnaDeTexto(base, QStringLiteral("T_Cubriciones"), QStringLiteral("DescCausaPpal")))
-            base.exec(QStringLiteral("UPDATE T_Cubriciones SET DescCausaPpal = 0 WHERE DescCausaPpal IS NULL"));
+        const QString ciclos = sentenciaReparacionCiclos(base);
+        if (!ciclos.isEmpty()) base.exec(ciclos);
     });
     sql("DELETE FROM T_Partos WHERE N_Parto = 0");
     paso([&] { renombrarDesconocida(base); });
-    for (const char* columna : {"DescEnfReprod", "DescEnfermedad", "Txt_Otra_Causa", "DescCausaPpal"})
-        paso([&] {
-            const QString c = QString::fromUtf8(columna);
-            if (columnaDeTexto(base, QStringLiteral("T_Cubriciones"), c))
-                base.exec(QStringLiteral("UPDATE T_Cubriciones SET %1 = NULL WHERE %1 = '0'").arg(db::quoteIdent(c)));
-        });
     paso([&] {
         if (!base.hasColumn(QStringLiteral("T_Cebo"), QStringLiteral("Cambiado")))
             base.exec(QStringLiteral("ALTER TABLE T_Cebo ADD COLUMN Cambiado INTEGER"));
@@ -90,6 +125,7 @@ void LimpiezaInicioSesion(db::Database& base, int indiceBase) {
     for (const char* carpeta : {"Temp", "BackUp"})
         paso([&] { QDir().mkpath(rutaAplicacion(QString::fromUtf8(carpeta))); });
     paso([&] { actualizarMarcaEsquema(indiceBase); });
+    paso([&] { completarIndices(base); });  // first: the repairs use them
     repararBaseDatos(base);
 }
 

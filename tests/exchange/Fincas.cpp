@@ -68,16 +68,40 @@ void toro(db::Database& b, int id, int ganadero, const QString& nombre) {
         b.exec(QStringLiteral("INSERT INTO %1 (Id_Animal, ANatural) VALUES (?, 2024)").arg(QString::fromUtf8(t)), {id});
 }
 
+void dosVeterinarios(db::Database& b) {
+    auto tx = b.transaction();
+    veterinario(b, 2, QStringLiteral("ana"));
+    veterinario(b, 3, QStringLiteral("luis"));
+    for (const auto& [g, vet] : {std::pair{10, 2}, {11, 2}, {20, 3}}) ganadero(b, g, vet);
+    for (const auto& [v, g] : {std::pair{10001, 10}, {10002, 10}, {11001, 11}, {20001, 20}}) vaca(b, v, g);
+    for (const auto& [t, g] : {std::pair{1001, 1}, {10100, 10}, {20100, 20}}) toro(b, t, g);
+    tx.commit();
+}
+
 QStringList columna(db::Database& b, const QString& sql) {
     QStringList valores;
     for (const auto& r : b.query(sql)) valores << r.text(0);
     std::sort(valores.begin(), valores.end(), [](const QString& a, const QString& c) {
-        return a.size() != c.size() ? a.size() < c.size() : a < c;  // numbers in their order
+        bool na = false, nc = false;
+        const qlonglong x = a.toLongLong(&na), y = c.toLongLong(&nc);
+        return na && nc ? x < y : a < c;  // numbers in their order
     });
     return valores;
 }
 
 int filas(db::Database& b, const QString& sql) { return static_cast<int>(b.count(sql)); }
+
+QStringList volcado(db::Database& b) {
+    QStringList filas;
+    for (const QString& t : columna(b, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'")))
+        for (const auto& r : b.query(QStringLiteral("SELECT * FROM main.") + db::quoteIdent(t))) {
+            QStringList campos{t};
+            for (int i = 0; i < r.columnCount(); ++i) campos << (r.value(i).isNull() ? QStringLiteral("<nulo>") : r.text(i));
+            filas << campos.join(QLatin1Char('|'));
+        }
+    filas.sort();
+    return filas;
+}
 
 QByteArray huella(const QString& fichero) {
     QFile f(fichero);

@@ -26,10 +26,19 @@ void vaca(db::Database& b, int id, int ganadero);
 // A bull of farmer `ganadero` with one row of each test table.
 void toro(db::Database& b, int id, int ganadero, const QString& nombre = {});
 
+// Two veterinarians, ana (2: farmers 10 and 11) and luis (3: farmer 20), with
+// cows 10001, 10002, 11001 and 20001 and bulls 10100 and 20100 of their
+// farms, and bull 1001 of the common bulls' farmer 1.
+void dosVeterinarios(db::Database& b);
+
 // The first column of every row of a statement, as texts, sorted.
 QStringList columna(db::Database& b, const QString& sql);
 // Row count of a statement.
 int filas(db::Database& b, const QString& sql);
+
+// Every row of every table, as texts: two databases with the same rows give
+// the same list, whatever their order or file layout.
+QStringList volcado(db::Database& b);
 
 // A fingerprint of a file's bytes.
 QByteArray huella(const QString& fichero);

@@ -21,20 +21,10 @@ class Exportacion : public ::testing::Test {
 protected:
     void SetUp() override {
         db::Database& b = c.abrirConexion();
+        fincas::dosVeterinarios(b);
         auto tx = b.transaction();
-        fincas::veterinario(b, 2, QStringLiteral("ana"));
-        fincas::veterinario(b, 3, QStringLiteral("luis"));
         fincas::veterinario(b, 4, QStringLiteral("nuevo"));
         b.exec(QStringLiteral("INSERT INTO T_Direcciones (Id_Direccion, Id_GV) VALUES (101, 1)"));
-        fincas::ganadero(b, 10, 2);
-        fincas::ganadero(b, 11, 2);
-        fincas::ganadero(b, 20, 3);
-        fincas::vaca(b, 10001, 10);
-        fincas::vaca(b, 10002, 10);
-        fincas::vaca(b, 20001, 20);
-        fincas::toro(b, 1001, 1);
-        fincas::toro(b, 10100, 10);
-        fincas::toro(b, 20100, 20);
         b.exec(QStringLiteral("INSERT INTO Historial (Equipo, Fecha, Operacion) VALUES ('CENTRAL', '2024-01-01', 'a'),"
                               " ('luis', '2024-01-02', 'b'), ('ana', '2024-01-03', 'c')"));
         b.exec(QStringLiteral("INSERT INTO Claves (Nivel, Usuario, Clave) VALUES ('CENTRAL', 'CENTRAL', 'hash')"));
@@ -55,14 +45,12 @@ TEST_F(Exportacion, ElFicheroLlevaSoloLasFincasDelVeterinarioYLasDeLosTorosComun
 
     db::Database f = db::Database::open(destino());
     EXPECT_EQ(columna(f, "SELECT Id_Ganadero FROM T_Ganaderos"), QStringList({"1", "10", "11"}));
-    for (const QString& t : fincas::tablasDeGanadero()) {
-        // Farmer 11 has no cows, so no health rows.
-        const QStringList esperados = fincas::tablasSanitarias().contains(t) ? QStringList{"10"} : QStringList{"10", "11"};
-        EXPECT_EQ(columna(f, "SELECT DISTINCT Id_Ganadero FROM " + t), esperados) << t.toStdString();
-    }
-    EXPECT_EQ(columna(f, "SELECT Id_Vaca FROM T_Vacas"), QStringList({"10001", "10002"}));
-    for (const QString& t : fincas::tablasDeVaca())
-        EXPECT_EQ(columna(f, "SELECT Id_Vaca FROM " + t), QStringList({"10001", "10002"})) << t.toStdString();
+    for (const QString& t : fincas::tablasDeGanadero())
+        EXPECT_EQ(columna(f, "SELECT DISTINCT Id_Ganadero FROM " + t), QStringList({"10", "11"})) << t.toStdString();
+    const QStringList vacas{"10001", "10002", "11001"};
+    EXPECT_EQ(columna(f, "SELECT Id_Vaca FROM T_Vacas"), vacas);
+    for (const QString& t : fincas::tablasDeVaca() + fincas::tablasSanitarias())
+        EXPECT_EQ(columna(f, "SELECT Id_Vaca FROM " + t), vacas) << t.toStdString();
     EXPECT_EQ(columna(f, "SELECT Id_Semental FROM T_Sementales"), QStringList({"1001", "10100"}));
     for (const char* t : {"T_PatologiaSem", "T_PatologiaSemR"})
         EXPECT_EQ(columna(f, QStringLiteral("SELECT Id_Animal FROM ") + t), QStringList({"1001", "10100"})) << t;

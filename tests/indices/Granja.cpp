@@ -1,5 +1,7 @@
 #include "Granja.h"
 
+#include "Clock.h"
+
 #include <QDate>
 #include <algorithm>
 
@@ -57,3 +59,16 @@ void Granja::cebo(int anioRef, const db::Fields& campos) {
     const auto id = db_.scalar("SELECT ifnull(max(Id_Cebo), 0) + 1 FROM T_Cebo WHERE Id_Ganadero = ?", {id_}).toInt();
     insertar("T_Cebo", {{"Id_Cebo", id}, {"Id_Ganadero", id_}, {"AñoRef", a(anioRef)}}, campos);
 }
+
+QStringList filas(db::Database& db, const QString& tabla, const QString& columnas) {
+    QStringList resultado;
+    for (const auto& r : db.query("SELECT " + columnas + " FROM " + tabla + " ORDER BY rowid")) {
+        QStringList celdas;
+        for (int i = 0; i < r.columnCount(); ++i) celdas << (r.value(i).isNull() ? QString("-") : r.text(i));
+        resultado << celdas.join(" | ");
+    }
+    return resultado;
+}
+
+RelojFijo::RelojFijo(const QDate& dia) { Clock::fix(QDateTime(dia, QTime(9, 0))); }
+RelojFijo::~RelojFijo() { Clock::release(); }

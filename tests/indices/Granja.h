@@ -2,6 +2,7 @@
 #include "CarpetaPrueba.h"
 #include "db/Database.h"
 
+#include <QStringList>
 #include <cstdint>
 
 // A small farm in a test database: its farmer row, cows with their breeding
@@ -37,4 +38,14 @@ private:
 struct BasePrueba {
     CarpetaPrueba carpeta;
     db::Database& db = carpeta.abrirConexion();
+};
+
+// The rows of a table (or "table WHERE ...") in the order written, columns
+// joined by " | ", Null as "-".
+QStringList filas(db::Database& db, const QString& tabla, const QString& columnas);
+
+// Today is `dia` while it lives.
+struct RelojFijo {
+    explicit RelojFijo(const QDate& dia);
+    ~RelojFijo();
 };

@@ -3,7 +3,6 @@
 #include "CarpetaPrueba.h"
 #include "ErrorApp.h"
 #include "Granja.h"
-#include "Clock.h"
 #include "Plantillas.h"
 #include "indices/ComandosIndices.h"
 #include "indices/IndicesTecnicos.h"
@@ -22,17 +21,6 @@
 using namespace IndicesTec;
 
 namespace {
-
-// The rows of a table in the order written, columns joined by " | ", Null as "-".
-QStringList filas(db::Database& db, const QString& tabla, const QString& columnas) {
-    QStringList resultado;
-    for (const auto& r : db.query("SELECT " + columnas + " FROM " + tabla + " ORDER BY rowid")) {
-        QStringList celdas;
-        for (int i = 0; i < r.columnCount(); ++i) celdas << (r.value(i).isNull() ? QString("-") : r.text(i));
-        resultado << celdas.join(" | ");
-    }
-    return resultado;
-}
 
 // One farm in reference year 2031 (1/12/2030 to 30/11/2031), a year that a
 // two-digit-year window would have read as 1931.
@@ -212,10 +200,7 @@ TEST(IndicesTecnicos, UnAnioSinFechasValidasEsUnError) {
 }
 
 TEST(IndicesTecnicos, ElDialogoCompruebaAnioYGanaderoYMuestraElInforme) {
-    struct Reloj {
-        Reloj() { Clock::fix(QDateTime(QDate(2031, 3, 15), QTime(9, 0))); }
-        ~Reloj() { Clock::release(); }
-    } reloj;
+    const RelojFijo reloj(QDate(2031, 3, 15));
     Finca f;
     copiarPlantilla("IndTecnicos.rpt", f.carpeta.ruta("Informes"));
     indices::registrarComandos();

@@ -1,5 +1,7 @@
 #include "db/Collations.h"
+#include "CarpetaPrueba.h"
 #include "db/Database.h"
+#include "db/DbErrors.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -104,6 +106,64 @@ TEST_F(BaseTemporal, ErroresDeLaBaseLlevanNumeroYTexto) {
     EXPECT_THROW(db.exec("SELECT ?", {}), ErrorApp);             // a missing parameter is an error
     EXPECT_THROW(db.exec("DELETE FROM T_Vacas; DELETE FROM T_Vacas"), ErrorApp);  // one statement per call
     EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 1);
+}
+
+// The errors a user meets speak Spanish and keep SQLite's number; any other
+// keeps SQLite's own text.
+TEST(BaseDatos, DescripcionesDeErroresEnEspanol) {
+    struct Caso { int rc; const char* sqlite; long numero; const char* descripcion; };
+    const Caso casos[] = {
+        {5, "database is locked", 5, "La base de datos está en uso por otro proceso; inténtelo de nuevo"},
+        {6, "database table is locked", 6, "La base de datos está en uso por otro proceso; inténtelo de nuevo"},
+        {8, "attempt to write a readonly database", 8, "La base de datos es de solo lectura: no se puede modificar"},
+        {1032, "attempt to write a readonly database", 8, "La base de datos es de solo lectura: no se puede modificar"},
+        {1, "no such table: T_Vacas", 1, "La base de datos no tiene la tabla T_Vacas"},
+        {1, "no such column: AñoNat", 1, "La base de datos no tiene la columna AñoNat"},
+        {1, "table T_Cebo has no column named Cambiado", 1, "La tabla T_Cebo no tiene la columna Cambiado"},
+        {1, "near \"SELEC\": syntax error", 1, "near \"SELEC\": syntax error"},
+        {13, "database or disk is full", 13, "No queda espacio en el disco para la base de datos"},
+        {11, "database disk image is malformed", 11, "El fichero de la base de datos está dañado"},
+        {26, "file is not a database", 26, "El fichero no es una base de datos"},
+        {10, "disk I/O error", 10, "Error de lectura o escritura en el fichero de la base de datos"},
+        {14, "unable to open database file", 14, "No se puede abrir el fichero de la base de datos"},
+        {19, "UNIQUE constraint failed: T_Vacas.Id_Vaca", 19, "Ya existe un registro con esa clave (T_Vacas.Id_Vaca)"},
+        {19, "NOT NULL constraint failed: T_Servicios.N_Parto", 19, "Falta un valor obligatorio (T_Servicios.N_Parto)"},
+        {1299, "NOT NULL constraint failed: T_Servicios.N_Parto", 19, "Falta un valor obligatorio (T_Servicios.N_Parto)"},
+        {19, "CHECK constraint failed: peso", 19, "El registro infringe una clave o una restricción de la tabla"},
+        {19, "FOREIGN KEY constraint failed", 19, "El registro infringe una clave o una restricción de la tabla"},
+        {19, "disco lleno", 19, "disco lleno"},  // a trigger's own text
+        {20, "datatype mismatch", 20, "datatype mismatch"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sqlite);
+        const ErrorApp e = db::errorFromMessage(c.rc, QString::fromUtf8(c.sqlite));
+        EXPECT_EQ(e.numero(), c.numero);
+        EXPECT_EQ(e.descripcion(), QString::fromUtf8(c.descripcion));
+    }
+}
+
+// The same through real statements, scripts and a file SQLite may only read.
+TEST_F(BaseTemporal, ErroresRealesEnEspanol) {
+    auto descripcion = [](auto&& f) {
+        try {
+            f();
+        } catch (const ErrorApp& e) {
+            return QString::number(e.numero()) + " ... " + e.descripcion();
+        }
+        return QString("sin error");
+    };
+    db.insert("T_Vacas", {{"Id_Vaca", 1}});
+    EXPECT_EQ(descripcion([&] { db.insert("T_Vacas", {{"Id_Vaca", 1}}); }),
+              "19 ... Ya existe un registro con esa clave (T_Vacas.Id_Vaca)");
+    EXPECT_EQ(descripcion([&] { db.exec("SELECT * FROM T_Partos"); }), "1 ... La base de datos no tiene la tabla T_Partos");
+    EXPECT_EQ(descripcion([&] { db.execScript("UPDATE T_Vacas SET Sexo = 1;"); }),
+              "1 ... La base de datos no tiene la columna Sexo");
+    db.close();
+    hacerSoloLectura(dir.filePath("prueba.mdb"));
+    db = Database::open(dir.filePath("prueba.mdb"));
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 1);
+    EXPECT_EQ(descripcion([&] { db.exec("DELETE FROM T_Vacas"); }),
+              "8 ... La base de datos es de solo lectura: no se puede modificar");
 }
 
 TEST_F(BaseTemporal, TransaccionSinConfirmarSeDeshace) {

@@ -90,6 +90,27 @@ TEST_F(Listados, GanaderosAgrupadosPorVeterinario) {
                                      "Total de ganaderos: 4", "Impreso el 15/03/2026  ·  Página 1 de 1"}));
 }
 
+// The columns are wide enough for the values a real row holds: nothing of
+// a code, a D.N.I., a telephone, a user name or a date is cut.
+TEST_F(Listados, LasColumnasCabenSusValores) {
+    veterinario(88888, "Leopoldo", "Fernández", 30, "veterinario", "2024-12-31");
+    base->exec("UPDATE T_Veterinarios SET DNI = '88888888W'");
+    base->insert("T_Direcciones", {{"Id_Direccion", 30}, {"Id_GV", 88888}, {"Direccion", "Soto, 52"},
+                                   {"Codigo_Postal", "33550"}, {"Localidad", "Cangas de Onís"},
+                                   {"TelefonoP", "985888888"}, {"TelefonoM", "688888888"}});
+    ganadero(888888, "Francisco", "Cuervo Vallina", 88888, 31, "2024-12-31");
+    direccion(31, 888888, "Cangas de Onís", "985888888", "688888888");
+    base->exec("UPDATE T_Ganaderos SET DNI = '88888888W', Apodo = 'Casa Manolón', FechaAlta = '2020-02-28'");
+    for (int listado : {1, 2}) {
+        SCOPED_TRACE(listado);
+        ImprimirListado(inf, listado);
+        const QString pagina = inf.ultimoInforme()->textoPagina(0);
+        EXPECT_FALSE(pagina.contains(QString::fromUtf8("…"))) << pagina.toStdString();
+        for (const char* valor : {"88888888W", "985888888", "688888888", "31/12/2024"})
+            EXPECT_TRUE(pagina.contains(valor)) << valor;
+    }
+}
+
 TEST_F(Listados, UnListadoTrasUnInformeConFormulaLaBorraElMismo) {
     veterinario(1, "Zoe", "Alba", db::null);
     inf.setFormulaSeleccion("{X_Temp.C5} <= '2026'");

@@ -158,38 +158,66 @@ TEST_F(InicioSesion, SinBasePersonalNoSigueEnOtraBase) {
     EXPECT_EQ(w.Text1[1]->text(), "");
 }
 
-// A personal database that is not the program's is refused before anything
-// runs on it: the window stays open and the file is left as it was.
-TEST_F(InicioSesion, BasePersonalAjenaSeRechaza) {
+// Bad personal databases. One that is not the program's is refused before
+// anything runs on it: the window stays open and the file is left as it was.
+// One the login accepts but whose year initialisation fails shows the error,
+// adds nothing, and the login goes on to the main window.
+TEST_F(InicioSesion, BasesPersonalesDefectuosas) {
     const QString personal = c.ruta("Base de Datos/BD_VacunoP.mdb");
     const QByteArray buena = leerFichero(personal);
     struct Caso {
         const char* nombre;
         std::function<void()> preparar;
+        bool aceptada;
         const char* mensaje;
+        bool intacta;  // the file is left byte for byte as it was
     };
     const Caso casos[] = {
-        {"cero bytes", [&] { escribirFichero(personal, {}); }, "está vacío: no es una base de datos del programa"},
-        {"texto", [&] { escribirFichero(personal, "usuario;clave\n"); }, "no es una base de datos del programa"},
-        {"sin tabla", [&] { escribirFichero(personal, buena); db::Database::open(personal).exec("DROP TABLE T_Veterinarios"); },
-         "no es una base de datos del programa: le falta la tabla T_Veterinarios"},
+        {"cero bytes", [&] { escribirFichero(personal, {}); }, false,
+         "está vacío: no es una base de datos del programa", true},
+        {"texto", [&] { escribirFichero(personal, "usuario;clave\n"); }, false,
+         "no es una base de datos del programa", true},
+        {"sin tabla", [&] { db::Database::open(personal).exec("DROP TABLE T_Veterinarios"); }, false,
+         "no es una base de datos del programa: le falta la tabla T_Veterinarios", true},
+        {"solo lectura", [&] { hacerSoloLectura(personal); }, true,
+         "8 ... La base de datos es de solo lectura: no se puede modificar", true},
+        {"tabla rota", [&] {
+             db::Database::open(personal).execScript(
+                 "DROP TABLE T_NEOSPIROSIS; CREATE TABLE T_NEOSPIROSIS (Id_Vaca INTEGER, Id_Ganadero INTEGER);");
+         }, true, "1 ... La tabla T_NEOSPIROSIS no tiene la columna AñoNat", false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
+        ui::descargarTodos();
+        QDir(c.ruta("Temp")).removeRecursively();
+        escribirFichero(personal, buena);
         caso.preparar();
+        ASSERT_TRUE(arranque::Main());
         const QByteArray antes = leerFichero(personal);
         c.mensajes.vistos.clear();
-        AbrirSesion& w = intentar("", "");
-        EXPECT_TRUE(ui::cargado<AbrirSesion>());
-        EXPECT_EQ(w.Text1[1]->text(), "");
-        EXPECT_EQ(modulo().sesion.ModoSesion, "");
-        EXPECT_FALSE(Conexion().isOpen());
-        EXPECT_FALSE(principal().isVisible());
-        ASSERT_EQ(c.mensajes.vistos.size(), 1u);
-        EXPECT_TRUE(c.mensajes.ultimo().texto.startsWith("No se puede abrir la base de datos personal:"));
-        EXPECT_TRUE(c.mensajes.ultimo().texto.contains(QString::fromUtf8(caso.mensaje))) << c.mensajes.ultimo().texto.toStdString();
-        EXPECT_EQ(leerFichero(personal), antes);
-        EXPECT_FALSE(QDir(c.ruta()).exists("Temp"));  // the clean-up did not run
+        c.mensajes.responder(ui::Respuesta::Si);
+        intentar("", "");
+        const QString visto = c.mensajes.vistos.empty() ? QString() : c.mensajes.ultimo().texto;
+        EXPECT_TRUE(visto.contains(QString::fromUtf8(caso.mensaje))) << visto.toStdString();
+        EXPECT_EQ(ui::cargado<AbrirSesion>(), !caso.aceptada);
+        EXPECT_EQ(principal().isVisible(), caso.aceptada);
+        EXPECT_FALSE(ui::cargado<Ciclo>());
+        if (caso.aceptada) {
+            ASSERT_EQ(c.mensajes.vistos.size(), 2u);  // the question, then the error
+            EXPECT_EQ(c.mensajes.ultimo().titulo, "Atención...");
+            EXPECT_EQ(modulo().sesion.ModoSesion, "VETERINARIO");
+            EXPECT_EQ(Conexion().count("SELECT * FROM T_CCNATVACAS"), 0);
+        } else {
+            ASSERT_EQ(c.mensajes.vistos.size(), 1u);
+            EXPECT_TRUE(visto.startsWith("No se puede abrir la base de datos personal:"));
+            EXPECT_EQ(ui::formulario<AbrirSesion>().Text1[1]->text(), "");
+            EXPECT_EQ(modulo().sesion.ModoSesion, "");
+            EXPECT_FALSE(Conexion().isOpen());
+            EXPECT_FALSE(QDir(c.ruta()).exists("Temp"));  // the clean-up did not run
+        }
+        if (caso.intacta) {
+            EXPECT_EQ(leerFichero(personal), antes);
+        }
     }
 }
 
@@ -206,6 +234,7 @@ TEST_F(InicioSesion, EnterEntraYEscTermina) {
     c.mensajes.responder(ui::Respuesta::No);
     QTest::keyClick(otra.Text1[0], Qt::Key_Return);
     EXPECT_FALSE(ui::cargado<AbrirSesion>());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&principal()));  // its F keys work at once
     EXPECT_EQ(modulo().sesion.ModoSesion, "VETERINARIO");
     EXPECT_FALSE(terminado);
 }

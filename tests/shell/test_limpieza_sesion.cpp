@@ -122,3 +122,118 @@ TEST_F(AniosNaturales, UnFalloNoDejaNadaAMedias) {
     EXPECT_EQ(filas("T_CCNATVACAS", 10), 0);
     EXPECT_EQ(filas("T_IBRBVD", 10), 0);
 }
+
+namespace {
+
+// The cycles' repairs as separate statements, one per column, as the login
+// ran them before they became one: the results must not change.
+void repararColumnaAColumna(db::Database& b) {
+    b.exec("UPDATE T_Cubriciones SET EnfReprod = 0 WHERE EnfReprod IS NULL");
+    b.exec("UPDATE T_Cubriciones SET Enfermendad = 0 WHERE Enfermendad IS NULL");
+    const bool causaTexto = b.scalar("SELECT type FROM pragma_table_info('T_Cubriciones') WHERE name = 'DescCausaPpal'").toText() == "TEXT";
+    if (!causaTexto) b.exec("UPDATE T_Cubriciones SET DescCausaPpal = 0 WHERE DescCausaPpal IS NULL");
+    b.exec("DELETE FROM T_Partos WHERE N_Parto = 0");
+    for (const char* c : {"DescEnfReprod", "DescEnfermedad", "Txt_Otra_Causa", "DescCausaPpal"})
+        if (QString(c) != "DescCausaPpal" || causaTexto) b.exec(QString("UPDATE T_Cubriciones SET %1 = NULL WHERE %1 = '0'").arg(c));
+}
+
+// Every combination of the values the repairs look at, with their types.
+void llenarCiclosYTerneros(db::Database& b) {
+    const std::vector<db::Value> enf{db::null, 0, 1}, enfermedad{db::null, 1},
+        desc{db::null, "0", "Metritis", 0}, descEnf{"0", "x"}, otra{"0", db::null}, causa{db::null, "0", "Otra", "00"};
+    int id = 0;
+    auto tx = b.transaction();
+    for (const auto& a : enf) for (const auto& e : enfermedad) for (const auto& d : desc)
+        for (const auto& de : descEnf) for (const auto& o : otra) for (const auto& c : causa) {
+            ++id;
+            b.insert("T_Cubriciones", {{"Id_Cubricion", id}, {"Id_Vaca", id}, {"Año_Ref", 2024}, {"N_Parto", 1},
+                                       {"EnfReprod", a}, {"Enfermendad", e}, {"DescEnfReprod", d}, {"DescEnfermedad", de},
+                                       {"Txt_Otra_Causa", o}, {"DescCausaPpal", c}});
+        }
+    for (const db::Value& n : {db::Value(0), db::Value(1), db::Value(db::null), db::Value("0")})
+        b.insert("T_Partos", {{"Id_Parto", ++id}, {"Id_Vaca", 1}, {"Año_Ref", 2024}, {"N_Parto", n}});
+    tx.commit();
+}
+
+QStringList contenido(db::Database& b) {
+    QStringList filas;
+    for (const auto& r : b.query("SELECT quote(EnfReprod), quote(Enfermendad), quote(DescEnfReprod), quote(DescEnfermedad),"
+                                 " quote(Txt_Otra_Causa), quote(DescCausaPpal) FROM T_Cubriciones ORDER BY Id_Cubricion"))
+        filas << QStringList{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5)}.join('|');
+    for (const auto& r : b.query("SELECT Id_Parto, quote(N_Parto) FROM T_Partos ORDER BY Id_Parto"))
+        filas << r.text(0) + ":" + r.text(1);
+    return filas;
+}
+
+}  // namespace
+
+// The cycles' repairs in one statement leave what the statements one by one
+// left, on a current file and on one of the older schema whose principal
+// cause holds numbers; on a current file the statement reads only the rows
+// to mend, through the schema's index.
+TEST(LimpiezaSesion, ReparacionEnUnaSentenciaComoColumnaAColumna) {
+    for (bool antiguo : {false, true}) {
+        SCOPED_TRACE(antiguo ? "esquema antiguo" : "esquema actual");
+        CarpetaPrueba c;
+        db::Database nueva = db::Database::open(c.crearBase("nueva.mdb"));
+        db::Database referencia = db::Database::open(c.crearBase("referencia.mdb"));
+        for (db::Database* b : {&nueva, &referencia}) {
+            if (antiguo) {
+                volverAEsquemaAntiguo(*b);
+                b->execScript("DROP INDEX IX_T_Cubriciones_Reparar;"
+                              "ALTER TABLE T_Cubriciones DROP COLUMN DescCausaPpal;"
+                              "ALTER TABLE T_Cubriciones ADD COLUMN DescCausaPpal INTEGER;");
+            }
+            llenarCiclosYTerneros(*b);
+        }
+        const QStringList antes = contenido(nueva);
+        limpieza::repararBaseDatos(nueva);
+        repararColumnaAColumna(referencia);
+        const QStringList esperado = contenido(referencia);
+        EXPECT_EQ(contenido(nueva), esperado);
+        EXPECT_NE(antes, esperado);  // there was something to mend
+        if (!antiguo) {
+            QStringList plan;
+            for (const auto& r : nueva.query("EXPLAIN QUERY PLAN " + limpieza::sentenciaReparacionCiclos(nueva)))
+                plan << r.text("detail");
+            EXPECT_EQ(plan, QStringList{"SCAN T_Cubriciones USING INDEX IX_T_Cubriciones_Reparar"});
+        }
+    }
+}
+
+// A file from before an index was added gets it at the next login, with its
+// rows as they were; a file that has every index is only read.
+TEST(LimpiezaSesion, IndicesQueFaltanSeCrean) {
+    CarpetaPrueba c;
+    db::Database& b = c.abrirConexion("Base de Datos/BD_VacunoP.mdb");
+    b.exec("INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre, Crotal) VALUES (1, 3, 'Linda', 'ES1')");
+    auto indices = [&] {
+        QStringList l;
+        for (const auto& r : b.query("SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"))
+            l << r.text(0);
+        return l;
+    };
+    const QStringList completos = indices();
+    b.execScript("DROP INDEX IX_T_Vacas_Selector; DROP INDEX IX_T_Partos_Reparar; DROP INDEX IX_Historial_Fecha;");
+    limpieza::LimpiezaInicioSesion(b, 1);
+    EXPECT_EQ(indices(), completos);
+    EXPECT_EQ(b.scalar("SELECT Nombre FROM T_Vacas INDEXED BY IX_T_Vacas_Selector WHERE Id_Ganadero = 3").toText(), "Linda");
+    EXPECT_TRUE(limpieza::completarIndices(b).isEmpty());
+
+    // Only for the tables the file has (Toros.mdb keeps five).
+    db::Database toros = db::Database::open(c.ruta("Base de Datos/Toros.mdb"));
+    toros.exec("DROP INDEX IX_T_Sementales_Ganadero");
+    EXPECT_EQ(limpieza::completarIndices(toros), QStringList{"IX_T_Sementales_Ganadero"});
+
+    // A file SQLite may only read: nothing is made, nothing is said, the file stays.
+    const QString ruta = c.crearBase("lectura.mdb");
+    db::Database::open(ruta).exec("DROP INDEX IX_T_Vacas_Crotal");
+    hacerSoloLectura(ruta);
+    const QByteArray antes = leerFichero(ruta);
+    db::Database lectura = db::Database::open(ruta);
+    EXPECT_TRUE(limpieza::completarIndices(lectura).isEmpty());
+    limpieza::LimpiezaInicioSesion(lectura, 1);
+    lectura.close();
+    EXPECT_EQ(leerFichero(ruta), antes);
+    EXPECT_TRUE(c.mensajes.vistos.empty());
+}

@@ -64,6 +64,13 @@ void escribirFichero(const QString& ruta, const QByteArray& contenido) {
         throw std::runtime_error("no se puede escribir " + ruta.toStdString());
 }
 
+void hacerSoloLectura(const QString& ruta) {
+    QByteArray bytes = leerFichero(ruta);
+    if (bytes.size() < 100) throw std::runtime_error("no es una base de datos: " + ruta.toStdString());
+    bytes[18] = 3;  // file format write version
+    escribirFichero(ruta, bytes);
+}
+
 void volverAEsquemaAntiguo(db::Database& base) {
     base.execScript(QStringLiteral("ALTER TABLE T_Cubriciones RENAME COLUMN DemoraServIPR TO Desconocida;"
                                    "ALTER TABLE T_Cebo DROP COLUMN Cambiado;"));

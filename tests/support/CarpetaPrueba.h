@@ -38,6 +38,10 @@ db::Database crearBaseConEsquema(const QString& ruta);
 QByteArray leerFichero(const QString& ruta);
 void escribirFichero(const QString& ruta, const QByteArray& contenido);
 
+// Makes SQLite read a database file but refuse to write it (the header's
+// write version set above what it can write), which holds even for root.
+void hacerSoloLectura(const QString& ruta);
+
 // Turns a current database file into one of the older schema the login
 // upgrades: T_Cubriciones has Desconocida where DemoraServIPR stands, and
 // T_Cebo has no Cambiado.

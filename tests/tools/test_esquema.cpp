@@ -183,6 +183,7 @@ TEST(Esquema, LasBusquedasUsanIndices) {
         "SELECT * FROM T_Partos WHERE Id_Vaca = 1 AND Año_Ref = 2 AND N_Parto = 3",
         "SELECT * FROM T_Partos WHERE Id_Semental = 1",
         "SELECT * FROM T_Partos WHERE Id_Cebo = 1",
+        "DELETE FROM T_Partos WHERE N_Parto = 0",
         "SELECT * FROM T_Cebo WHERE Id_Cebo = 1 AND Id_Ganadero = 2",
         "SELECT * FROM T_Cebo WHERE Id_Ganadero = 2 AND AñoRef = 2024",
         "SELECT * FROM T_Cebo WHERE Id_Parto = 1",

@@ -99,9 +99,9 @@ void Database::execScript(const QString& sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        QString msg = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
         sqlite3_free(err);
-        throw ErrorApp(rc & 0xff, msg);
+        throw errorFromMessage(rc, msg);
     }
 }
 

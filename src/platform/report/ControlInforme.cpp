@@ -64,7 +64,7 @@ InformeGenerado ControlInforme::generar() const {
     bool aplicada = false;
     for (const Bloque& b : plantilla.cuerpo) {
         const FuenteDatos& f = std::holds_alternative<Seccion>(b) ? std::get<Seccion>(b).fuente : std::get<Grafico>(b).fuente;
-        r.bloques.push_back(leerDatos(*base_, f, formula));
+        r.bloques.push_back(leerDatos(*base_, f, formula, r.bloques));
         aplicada = aplicada || r.bloques.back().formulaAplicada;
     }
     if (!formula.vacia() && !aplicada)

@@ -1,6 +1,9 @@
 #include "report/DatosInforme.h"
 
 #include "report/ErroresInforme.h"
+#include "report/TextoCampos.h"
+
+#include <algorithm>
 
 namespace informe {
 
@@ -97,9 +100,26 @@ bool seAplica(const FormulaSeleccion& f, const TablasConsulta& tablas) {
     return true;
 }
 
+// The distinct values a column ("Tabla.Columna") takes in the rows of the
+// last earlier block that reads it; Null values left out.
+db::Params valoresAnteriores(const Enlace& e, const std::vector<DatosBloque>& anteriores) {
+    for (auto b = anteriores.rbegin(); b != anteriores.rend(); ++b) {
+        const int i = buscarColumna(b->columnas, e.otra);
+        if (i < 0) continue;
+        db::Params valores;
+        for (const db::Row& fila : b->filas) {
+            const db::Value v = fila.value(i);
+            if (!v.isNull() && std::find(valores.begin(), valores.end(), v) == valores.end()) valores.push_back(v);
+        }
+        return valores;
+    }
+    desconocida(QStringLiteral("La columna %1 no está en ningún bloque anterior del informe").arg(e.otra));
+}
+
 }  // namespace
 
-DatosBloque leerDatos(db::Database& base, const FuenteDatos& fuente, const FormulaSeleccion& formula) {
+DatosBloque leerDatos(db::Database& base, const FuenteDatos& fuente, const FormulaSeleccion& formula,
+                      const std::vector<DatosBloque>& anteriores) {
     if (!base.isOpen()) throw ErrorApp(errores::kSinBaseDatos, QStringLiteral("No hay una base de datos abierta"));
     TablasConsulta tablas(base);
     const QString principal = tablas.agregar(fuente.tabla);
@@ -127,6 +147,18 @@ DatosBloque leerDatos(db::Database& base, const FuenteDatos& fuente, const Formu
         parametros.insert(parametros.end(), c.parametros.begin(), c.parametros.end());
     };
     if (!fuente.filtro.trimmed().isEmpty()) agregarCondicion(FormulaSeleccion::analizar(fuente.filtro));
+    for (const Enlace& e : fuente.segun) {
+        const db::Params valores = valoresAnteriores(e, anteriores);
+        const QString columna = tablas.referencia(e.columna);
+        if (valores.empty()) {
+            donde << QStringLiteral("0");
+            continue;
+        }
+        QStringList marcas;
+        for (size_t i = 0; i < valores.size(); ++i) marcas << QStringLiteral("?");
+        donde << columna + QStringLiteral(" IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+        parametros.insert(parametros.end(), valores.begin(), valores.end());
+    }
     if (seAplica(formula, tablas)) {
         agregarCondicion(formula);
         datos.formulaAplicada = true;

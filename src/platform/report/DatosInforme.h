@@ -16,11 +16,14 @@ struct DatosBloque {
     bool formulaAplicada = false;
 };
 
-// Reads the rows of a block: its table and joins, the template's own filter
-// and, when it names this block's tables, the selection formula; in the
-// template's order, then in the order the rows were written. Every table and
-// column is checked against the database and quoted; every literal is bound.
+// Reads the rows of a block: its table and joins, the template's own filter,
+// the values of the earlier blocks it goes with (`anteriores`, in the order
+// of the template) and, when it names this block's tables, the selection
+// formula; in the template's order, then in the order the rows were written.
+// Every table and column is checked against the database and quoted; every
+// literal and value is bound.
 // Throws ErrorApp (kTablaOColumnaDesconocida, kFormulaNoValida).
-DatosBloque leerDatos(db::Database& base, const FuenteDatos& fuente, const FormulaSeleccion& formula);
+DatosBloque leerDatos(db::Database& base, const FuenteDatos& fuente, const FormulaSeleccion& formula,
+                      const std::vector<DatosBloque>& anteriores = {});
 
 }  // namespace informe

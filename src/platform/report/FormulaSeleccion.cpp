@@ -2,6 +2,7 @@
 
 #include "report/ErroresInforme.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace informe {
@@ -17,9 +18,20 @@ struct Simbolo {
     int posicion = 0;
 };
 
+// How deep a formula may nest: groups (a chain of "and" or "or", a "not")
+// inside groups. SQLite's parser accepts about 30 such groups in the form
+// the formula is written to SQL; the statement around it takes a few more.
+constexpr int kAnidamientoMaximo = 20;
+// How tall the formula's expression may grow: each link of a chain is a
+// level. SQLite refuses expressions taller than 1000.
+constexpr int kAlturaMaxima = 900;
+// How much of a formula an error message quotes.
+constexpr int kTextoCitado = 200;
+
 [[noreturn]] void fallo(const QString& formula, const QString& motivo) {
+    const QString citada = formula.size() > kTextoCitado ? formula.left(kTextoCitado) + QStringLiteral("...") : formula;
     throw ErrorApp(errores::kFormulaNoValida,
-                   QStringLiteral("Fórmula de selección no válida (%1): %2").arg(motivo, formula));
+                   QStringLiteral("Fórmula de selección no válida (%1): %2").arg(motivo, citada));
 }
 
 std::vector<Simbolo> simbolos(const QString& f) {
@@ -101,8 +113,16 @@ std::vector<Simbolo> simbolos(const QString& f) {
 
 struct FormulaSeleccion::Nodo {
     enum class Tipo { Y, O, No, Comparar, EsNulo, Constante };
+    Nodo() = default;
+    Nodo(const Nodo&) = delete;
+    Nodo& operator=(const Nodo&) = delete;
+    ~Nodo();
+
     Tipo tipo = Tipo::Constante;
-    std::unique_ptr<Nodo> a, b;
+    // Y and O: the terms of the chain, two or more; No: the one it negates.
+    std::vector<std::unique_ptr<Nodo>> hijos;
+    int anidamiento = 0;  // groups inside groups, this one included
+    int altura = 2;       // levels of the expression SQLite builds
     QString operador;
     // Operands of a comparison (or the column of EsNulo): a column when
     // tabla is not empty, else the literal in `valor`.
@@ -112,6 +132,17 @@ struct FormulaSeleccion::Nodo {
     } izquierda, derecha;
     bool constante = true;
 };
+
+// Freed without recursion, however the tree was built.
+FormulaSeleccion::Nodo::~Nodo() {
+    std::vector<std::unique_ptr<Nodo>> pendientes = std::move(hijos);
+    while (!pendientes.empty()) {
+        std::unique_ptr<Nodo> n = std::move(pendientes.back());
+        pendientes.pop_back();
+        for (auto& h : n->hijos) pendientes.push_back(std::move(h));
+        n->hijos.clear();
+    }
+}
 
 namespace {
 
@@ -131,30 +162,58 @@ private:
     const Simbolo& actual() const { return s_[i_]; }
     bool esPalabra(const char* p) const { return actual().tipo == TipoSimbolo::Palabra && actual().texto == QLatin1String(p); }
 
-    std::unique_ptr<Nodo> binario(Nodo::Tipo t, std::unique_ptr<Nodo> a, std::unique_ptr<Nodo> b) {
+    // A group over `hijos`, with its depth checked: a chain is one group
+    // and one level of the expression per link, a "not" one of each.
+    std::unique_ptr<Nodo> grupo(Nodo::Tipo t, std::vector<std::unique_ptr<Nodo>> hijos) {
         auto n = std::make_unique<Nodo>();
         n->tipo = t;
-        n->a = std::move(a);
-        n->b = std::move(b);
+        int anidamiento = 0, altura = 0;
+        for (const auto& h : hijos) {
+            anidamiento = std::max(anidamiento, h->anidamiento);
+            altura = std::max(altura, h->altura);
+        }
+        n->anidamiento = anidamiento + 1;
+        n->altura = altura + std::max<int>(1, static_cast<int>(hijos.size()) - 1);
+        n->hijos = std::move(hijos);
+        if (n->anidamiento > kAnidamientoMaximo)
+            fallo(f_, QStringLiteral("anidada a más de %1 niveles").arg(kAnidamientoMaximo));
+        if (n->altura > kAlturaMaxima) fallo(f_, QStringLiteral("demasiado larga"));
         return n;
     }
 
-    std::unique_ptr<Nodo> o() {
-        auto n = y();
-        while (esPalabra("or")) { ++i_; n = binario(Nodo::Tipo::O, std::move(n), y()); }
-        return n;
-    }
-    std::unique_ptr<Nodo> y() {
-        auto n = no();
-        while (esPalabra("and")) { ++i_; n = binario(Nodo::Tipo::Y, std::move(n), no()); }
-        return n;
-    }
-    std::unique_ptr<Nodo> no() {
-        if (esPalabra("not")) {
+    // A chain of `palabra` ("and", "or") over the terms `termino` reads.
+    template <class F>
+    std::unique_ptr<Nodo> cadena(Nodo::Tipo t, const char* palabra, F termino) {
+        auto primero = termino();
+        if (!esPalabra(palabra)) return primero;
+        std::vector<std::unique_ptr<Nodo>> hijos;
+        hijos.push_back(std::move(primero));
+        while (esPalabra(palabra)) {
             ++i_;
-            return binario(Nodo::Tipo::No, no(), nullptr);
+            hijos.push_back(termino());
+            if (static_cast<int>(hijos.size()) > kAlturaMaxima) fallo(f_, QStringLiteral("demasiado larga"));
         }
-        return primario();
+        return grupo(t, std::move(hijos));
+    }
+
+    std::unique_ptr<Nodo> o() { return cadena(Nodo::Tipo::O, "or", [this] { return y(); }); }
+    std::unique_ptr<Nodo> y() { return cadena(Nodo::Tipo::Y, "and", [this] { return no(); }); }
+    std::unique_ptr<Nodo> no() {
+        int negaciones = 0;
+        for (; esPalabra("not"); ++i_, ++negaciones) abrir();
+        auto n = primario();
+        for (; negaciones > 0; --negaciones, --abiertos_) {
+            std::vector<std::unique_ptr<Nodo>> hijo;
+            hijo.push_back(std::move(n));
+            n = grupo(Nodo::Tipo::No, std::move(hijo));
+        }
+        return n;
+    }
+
+    // One more group open while reading (a parenthesis, a "not"): reading
+    // never goes deeper than a formula may nest, so it needs little stack.
+    void abrir() {
+        if (++abiertos_ > kAnidamientoMaximo) fallo(f_, QStringLiteral("anidada a más de %1 niveles").arg(kAnidamientoMaximo));
     }
 
     void esperar(TipoSimbolo t, const char* que) {
@@ -188,8 +247,10 @@ private:
     std::unique_ptr<Nodo> primario() {
         if (actual().tipo == TipoSimbolo::Abre) {
             ++i_;
+            abrir();
             auto n = o();
             esperar(TipoSimbolo::Cierra, "\")\"");
+            --abiertos_;
             return n;
         }
         if (esPalabra("true") || esPalabra("false")) {
@@ -221,6 +282,7 @@ private:
     const QString& f_;
     std::vector<Simbolo> s_;
     size_t i_ = 0;
+    int abiertos_ = 0;
     QStringList& tablas_;
 };
 
@@ -237,14 +299,15 @@ void generar(const Nodo& n, const FormulaSeleccion::ResolverColumna& r, Condicio
         case Nodo::Tipo::Y:
         case Nodo::Tipo::O:
             out.sql += QLatin1Char('(');
-            generar(*n.a, r, out);
-            out.sql += n.tipo == Nodo::Tipo::Y ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
-            generar(*n.b, r, out);
+            for (size_t i = 0; i < n.hijos.size(); ++i) {
+                if (i > 0) out.sql += n.tipo == Nodo::Tipo::Y ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+                generar(*n.hijos[i], r, out);
+            }
             out.sql += QLatin1Char(')');
             break;
         case Nodo::Tipo::No:
             out.sql += QStringLiteral("(NOT ");
-            generar(*n.a, r, out);
+            generar(*n.hijos.front(), r, out);
             out.sql += QLatin1Char(')');
             break;
         case Nodo::Tipo::Comparar:

@@ -277,15 +277,21 @@ private:
     }
 
     void encabezados(const std::vector<ColumnaColocada>& cols) {
+        std::vector<QString> titulos;
         bool alguno = false;
-        for (const auto& c : cols) alguno = alguno || !c.def->titulo.isEmpty();
+        for (const auto& c : cols) {
+            titulos.push_back(c.def->titulo.expandir(base_));
+            alguno = alguno || !titulos.back().isEmpty();
+        }
         if (!alguno) return;
         EstiloTexto e = letra();
         e.negrita = true;
         double h = 0;
-        for (const auto& c : cols) h = std::max(h, altoTexto(e, c.def->titulo, c.ancho - 2 * kRelleno, true));
-        for (const auto& c : cols)
-            texto(QRectF(c.x + kRelleno, y_, c.ancho - 2 * kRelleno, h), c.def->titulo, e, c.def->alinear, true);
+        for (size_t i = 0; i < cols.size(); ++i)
+            h = std::max(h, altoTexto(e, titulos[i], cols[i].ancho - 2 * kRelleno, true));
+        for (size_t i = 0; i < cols.size(); ++i)
+            texto(QRectF(cols[i].x + kRelleno, y_, cols[i].ancho - 2 * kRelleno, h), titulos[i], e, cols[i].def->alinear,
+                  true);
         y_ += h + 1;
         raya(y_, izquierda_, cols.back().x + cols.back().ancho);
         y_ += 2;

@@ -156,6 +156,13 @@ private:
             }
             if (u.condiciones.empty()) fallo(QStringLiteral("unir sin condiciones"));
             f.uniones.push_back(u);
+        } else if (k == QLatin1String("segun")) {
+            for (const QString& c : lista(v)) {
+                const QStringList lados = c.split(QLatin1Char('='));
+                if (lados.size() != 2 || lados[0].trimmed().isEmpty() || !lados[1].contains(QLatin1Char('.')))
+                    fallo(QStringLiteral("segun se escribe: Columna = Tabla.Columna, ..."));
+                f.segun.push_back({lados[0].trimmed(), lados[1].trimmed()});
+            }
         } else {
             desconocida(k);
         }
@@ -210,7 +217,7 @@ private:
                 break;
             case Apartado::Columna: {
                 Columna& c = seccion().columnas.back();
-                if (k == QLatin1String("titulo")) c.titulo = v;
+                if (k == QLatin1String("titulo")) c.titulo = TextoCampos::analizar(v);
                 else if (k == QLatin1String("campo")) c.campo = TextoCampos::analizar(v);
                 else if (k == QLatin1String("ancho")) c.anchoMm = numero(v);
                 else if (k == QLatin1String("alinear")) c.alinear = alineacion(v);

@@ -35,17 +35,26 @@ struct Union {
     std::vector<std::pair<QString, QString>> condiciones;
 };
 
+// A block that lists only the rows that go with an earlier block: its
+// column `columna` takes one of the values `otra` ("Tabla.Columna") takes
+// in the rows of the last block before it that reads that table.
+struct Enlace {
+    QString columna;
+    QString otra;
+};
+
 // Where a block's rows come from.
 struct FuenteDatos {
     QString tabla;
     std::vector<Union> uniones;
+    std::vector<Enlace> segun;
     QStringList orden;  // "Columna" or "Tabla.Columna", optionally followed by " desc"
     QString filtro;     // a selection formula the template itself applies
     int lineaFichero = 0;
 };
 
 struct Columna {
-    QString titulo;
+    TextoCampos titulo;  // may show parameter fields ({?Inicio}); it has no row
     TextoCampos campo;
     double anchoMm = 0;  // 0: a share of the width left
     Alineacion alinear = Alineacion::Izquierda;

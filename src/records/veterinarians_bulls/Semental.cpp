@@ -85,7 +85,7 @@ QString componerNombreC(const QString& nombre, const QString& cularidad, const Q
 }
 
 std::optional<int> edadEnAnio(const QString& anio, const QString& fechaNac) {
-    static const QRegularExpression cuatroCifras(QStringLiteral("^[0-9]{4}$"));
+    static const QRegularExpression cuatroCifras(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
     if (!cuatroCifras.match(anio).hasMatch()) return std::nullopt;
     const auto nacimiento = conv::leerFecha(fechaNac);
     if (!nacimiento) return std::nullopt;

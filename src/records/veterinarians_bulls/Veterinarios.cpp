@@ -132,7 +132,7 @@ void Veterinarios::Anadir() {
     }
     ficha->Anadir();
     Limpiar();
-    CT_Estandar[kCajaFecha]->setText(Clock::today().toString(QStringLiteral("dd/MM/yy")));
+    CT_Estandar[kCajaFecha]->setText(conv::textoFecha(Clock::today()));
     CT_Estandar[kCajaCodigo]->setText(conv::textoClave(veterinario::codigoPropuesto()));
     CT_Estandar[1]->setFocus();
 }

@@ -45,18 +45,23 @@ DialogoInforme::DialogoInforme(const QString& titulo, std::optional<FiltroGanade
     Cuerpo = new QVBoxLayout;
     layout->addLayout(Cuerpo);
 
-    B_Aceptar = botonConImagen(this, QStyle::SP_DialogOkButton, QStringLiteral("Aceptar"));
-    B_Cancelar = botonConImagen(this, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"));
-    B_Aceptar->setDefault(true);
-    B_Cancelar->setAutoDefault(false);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(B_Aceptar);
-    botones->addWidget(B_Cancelar);
-    layout->addLayout(botones);
-
+    const BotonesInforme botones(this, layout);
+    B_Aceptar = botones.aceptar;
+    B_Cancelar = botones.cancelar;
     connect(B_Aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    CerrarVentana(B_Cancelar);
+}
+
+BotonesInforme::BotonesInforme(QWidget* ventana, QBoxLayout* layout) {
+    aceptar = botonConImagen(ventana, QStyle::SP_DialogOkButton, QStringLiteral("Aceptar"));
+    cancelar = botonConImagen(ventana, QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"));
+    aceptar->setDefault(true);
+    cancelar->setAutoDefault(false);
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    fila->addWidget(aceptar);
+    fila->addWidget(cancelar);
+    layout->addLayout(fila);
+    CerrarVentana(cancelar);
 }
 
 void DialogoInforme::cargarDialogo() {

@@ -6,8 +6,17 @@
 #include <cstdint>
 #include <optional>
 
+class QBoxLayout;
 class QPushButton;
 class QVBoxLayout;
+
+// The picture buttons of a report window, in a row at the bottom right of
+// `layout`: accept (the default button) and cancel (CerrarVentana).
+struct BotonesInforme {
+    BotonesInforme(QWidget* ventana, QBoxLayout* layout);
+    QPushButton* aceptar;
+    QPushButton* cancelar;
+};
 
 // A report dialog of the index and herd reports: modeless towards the main
 // window (DialogoNoModal), the farmer filter on top when the dialog has one,

@@ -231,6 +231,11 @@ void EditorAnual::Iniciar() {
     Rejilla->setHorizontalHeaderLabels(titulos);
 }
 
+QString EditorAnual::condicionFilas() const {
+    const QString dueno = joinCondiciones(m_.dueno);
+    return m_.condicion.isEmpty() ? dueno : dueno + QStringLiteral(" AND (") + m_.condicion + QLatin1Char(')');
+}
+
 db::Params EditorAnual::valoresDueno() const {
     db::Params valores = Dueno ? Dueno() : db::Params{};
     if (valores.size() != static_cast<size_t>(m_.dueno.size() + m_.duenoExtra.size()))
@@ -254,7 +259,7 @@ void EditorAnual::leer() {
             columnas.push_back(c);
         }
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                      .arg(campos.join(QLatin1Char(',')), db::quoteIdent(m_.tabla), joinCondiciones(m_.dueno));
+                      .arg(campos.join(QLatin1Char(',')), db::quoteIdent(m_.tabla), condicionFilas());
     if (!m_.orden.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m_.orden;
     int linea = 1;
     for (const auto& r : Conexion().query(sql, dueno)) {
@@ -296,13 +301,17 @@ void EditorAnual::Guardar() {
     const db::Params dueno(valores.begin(), valores.begin() + m_.dueno.size());
     db::Database& base = Conexion();
     auto tx = base.transaction();
-    base.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(db::quoteIdent(m_.tabla), joinCondiciones(m_.dueno)), dueno);
+    if (antesDeGuardar) antesDeGuardar(base);
+    base.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(db::quoteIdent(m_.tabla), condicionFilas()), dueno);
+    int escritas = 0;
     for (int fila = 1; fila < Rows(); ++fila) {
         if (lineaVacia(fila)) continue;
         db::Fields campos;
         int i = 0;
         for (const QString& c : m_.dueno + m_.duenoExtra) campos.emplace_back(c, valores[i++]);
-        if (!m_.campoLinea.isEmpty()) campos.emplace_back(m_.campoLinea, fila);
+        // The lines are numbered afresh, 1, 2, 3 ... with no gaps.
+        ++escritas;
+        if (!m_.campoLinea.isEmpty()) campos.emplace_back(m_.campoLinea, escritas);
         for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
             if (!m_.columnas[c].campo.isEmpty())
                 campos.emplace_back(m_.columnas[c].campo, valorGuardado(m_.columnas[c].valor, celda(fila, c)));
@@ -344,10 +353,12 @@ void EditorAnual::LimpiarLinea() {
     FilaEdicion = 0;
 }
 
-void EditorAnual::pintar(int fila) {
-    for (int c = 0; c < Rejilla->columnCount(); ++c)
-        if (QTableWidgetItem* item = Rejilla->item(fila - 1, c)) item->setBackground(kColorEdicion);
+void MarcarLinea(QTableWidget* rejilla, int fila) {
+    for (int c = 0; c < rejilla->columnCount(); ++c)
+        if (QTableWidgetItem* item = rejilla->item(fila - 1, c)) item->setBackground(kColorEdicion);
 }
+
+void EditorAnual::pintar(int fila) { MarcarLinea(Rejilla, fila); }
 
 void EditorAnual::EditarLinea(int fila) {
     for (int c = 0; c < static_cast<int>(entradas_.size()); ++c) ponerEntrada(c, celda(fila, c));
@@ -407,14 +418,7 @@ bool EditorAnual::Confirmar() {
             ui::mensajes().mostrar({aviso.con(clave), aviso.titulo, aviso.icono});
             return;
         }
-        // One line per key: neither a new line nor an edited one may take the key of another line.
-        if (m_.claveRepetida && !clave.isEmpty())
-            for (int fila = 1; fila < Rows(); ++fila)
-                if (fila != FilaEdicion && celda(fila, m_.columnaClave) == clave) {
-                    ui::mensajes().mostrar({m_.claveRepetida->con(clave), m_.claveRepetida->titulo,
-                                            m_.claveRepetida->icono});
-                    return;
-                }
+        if (!lineaAdmitida(clave)) return;
         int destino = FilaEdicion;
         if (destino == 0 || destino >= Rows()) {
             if (Rows() == 2 && lineaVacia(1)) {
@@ -436,8 +440,43 @@ bool EditorAnual::Confirmar() {
         Activar(false);
         hecho = true;
         leer();
+        if (despuesDeGuardar) despuesDeGuardar();
     });
     return hecho;
+}
+
+// The checks of the open row that come after its key is known to be there;
+// a refused row stays open with its texts, the focus on what is wrong.
+bool EditorAnual::lineaAdmitida(const QString& clave) {
+    auto avisar = [](const AvisoAnual& aviso, const QString& valor) {
+        ui::mensajes().mostrar({aviso.con(valor), aviso.titulo, aviso.icono});
+    };
+    if (m_.claveNoValida && !clave.isEmpty() && !m_.formatoClave.isEmpty() &&
+        !QRegularExpression(QStringLiteral("^(?:%1)$").arg(m_.formatoClave)).match(clave).hasMatch()) {
+        avisar(*m_.claveNoValida, clave);
+        enfocar(m_.columnaClave);
+        return false;
+    }
+    // One line per key: neither a new line nor an edited one may take the key of another line.
+    if (m_.claveRepetida && !clave.isEmpty())
+        for (int fila = 1; fila < Rows(); ++fila)
+            if (fila != FilaEdicion && celda(fila, m_.columnaClave) == clave) {
+                avisar(*m_.claveRepetida, clave);
+                return false;
+            }
+    for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
+        const ColumnaAnual& col = m_.columnas[c];
+        const QString texto = textoEntrada(c);
+        if (col.campo.isEmpty() || texto.trimmed().isEmpty() || !valorGuardado(col.valor, texto).isNull()) continue;
+        const std::optional<AvisoAnual>* aviso = col.valor == ValorCelda::Fecha    ? &m_.fechaNoValida
+                                                 : col.valor == ValorCelda::Numero ? &m_.numeroNoValido
+                                                                                   : nullptr;
+        if (!aviso || !*aviso) continue;
+        avisar(**aviso, col.titulo);
+        enfocar(c);
+        return false;
+    }
+    return true;
 }
 
 void EditorAnual::Abandonar() {
@@ -450,7 +489,8 @@ bool EditorAnual::BorrarLinea() {
     bool hecho = false;
     ui::atrapar([&] {
         const int fila = filaActual();
-        const QString clave = m_.columnaClave >= 0 ? celda(fila, m_.columnaClave) : QString();
+        const int nombrada = m_.columnaPregunta >= 0 ? m_.columnaPregunta : m_.columnaClave;
+        const QString clave = nombrada >= 0 ? celda(fila, nombrada) : QString();
         const AvisoAnual& p = m_.preguntaBorrar;
         if (ui::preguntar(p.con(clave), p.titulo, ui::Botones::SiNo, 0, p.icono) != ui::Respuesta::Si) return;
         // An open row would address lines that move: it closes.
@@ -472,6 +512,7 @@ bool EditorAnual::BorrarLinea() {
             throw;
         }
         leer();
+        if (despuesDeGuardar) despuesDeGuardar();
     });
     return hecho;
 }

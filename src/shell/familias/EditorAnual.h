@@ -13,6 +13,11 @@ class QComboBox;
 class QLineEdit;
 class QTableWidget;
 
+// The mark of a grid line opened in an input row: its cells take the
+// colour RGB(150, 200, 200) until the grid is filled again. `fila` counts the
+// heading as 0.
+void MarcarLinea(QTableWidget* rejilla, int fila);
+
 // How a cell's text is stored, and a stored value shown in the cell.
 enum class ValorCelda {
     Texto,   // the text as typed; Null when empty
@@ -61,11 +66,19 @@ struct MiembroAnual {
     QStringList duenoExtra;  // further owner columns written into every row (the cow's farm)
     std::vector<ColumnaAnual> columnas;
     int columnaClave = 1;    // the line's key (year, number); -1: none, and a line is blank when all its cells are
+    QString condicion;       // a fixed condition on the rows besides the owner's ("AñoNatural IS NOT NULL")
     QString orden;           // ORDER BY of the load, e.g. "ANatural DESC"
     QString campoLinea;      // a column that takes the line's number on the save ("Ln"); empty: none
     AvisoAnual preguntaBorrar{QStringLiteral("Confirme Eliminar"), QStringLiteral("Eliminar")};
+    int columnaPregunta = -1;  // the cell "%1" of the delete question names; -1: the key
     std::optional<AvisoAnual> claveVacia;     // refuses a line without a key
     std::optional<AvisoAnual> claveRepetida;  // refuses a key that another line has
+    QString formatoClave;                     // a regular expression the key must match; empty: any
+    std::optional<AvisoAnual> claveNoValida;  // refuses a key that does not match it
+    // Refuse a typed date or number that does not read as one ("%1": the
+    // column's caption); without them such a cell is stored as Null.
+    std::optional<AvisoAnual> fechaNoValida;
+    std::optional<AvisoAnual> numeroNoValido;
     bool ocultarCerrada = false;     // a closed input row is hidden (otherwise disabled)
     bool claveFijaAlEditar = false;  // the key of a stored line cannot be changed
     int columnaFoco = -1;            // where the focus goes when a line opens; -1: the key's box
@@ -86,8 +99,12 @@ public:
 
     // The owner's values: those of `dueno`, then those of `duenoExtra`.
     std::function<db::Params()> Dueno;
-    // More of the member's save, in the same transaction (a note of the owner).
+    // More of the member's save, in the same transaction: before the owner's
+    // rows are deleted, and after the lines are written (a note of the owner).
+    std::function<void(db::Database&)> antesDeGuardar;
     std::function<void(db::Database&)> guardarAdemas;
+    // After a commit's or a delete's save, once the grid shows the table again.
+    std::function<void()> despuesDeGuardar;
     // Runs on Yes to the delete question, before the line goes.
     std::function<void()> antesDeBorrar;
     // What follows a delete instead of the save and the load (a tab's save button).
@@ -139,6 +156,8 @@ private:
     void ponerEntrada(int columna, const QString& texto);
     void enfocar(int columna);
     bool teclaFila(QEvent* e);
+    bool lineaAdmitida(const QString& clave);
+    QString condicionFilas() const;
     bool hayFilaVacia() const;
     db::Params valoresDueno() const;
 

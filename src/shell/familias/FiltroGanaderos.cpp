@@ -50,7 +50,9 @@ FiltroGanaderos::FiltroGanaderos(Opciones opciones, QWidget* padre) : QWidget(pa
     etiqueta(opciones_.soloBajas ? QStringLiteral("Ganadero/s   (Sólo se listan los de baja)") : QStringLiteral("Ganadero"),
              lstGanadero);
     connect(lstGanadero, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (opciones_.unGanadero && item->checkState() == Qt::Checked) unGanadero(lstGanadero->row(item));
+        const int fila = lstGanadero->row(item);
+        if (opciones_.unGanadero && item->checkState() == Qt::Checked) unGanadero(fila);
+        if (alMarcarGanadero) ui::atrapar([&] { alMarcarGanadero(fila); });
     });
     if (opciones_.anio) {
         Ct_E = new QLineEdit(this);

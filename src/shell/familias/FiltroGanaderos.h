@@ -33,6 +33,9 @@ public:
 
     // After a veterinarian was chosen and the farmers listed.
     std::function<void()> alElegirVeterinario;
+    // After the line `fila` of lstGanadero was checked or unchecked by the
+    // user (the others already unchecked when only one may be checked).
+    std::function<void(int fila)> alMarcarGanadero;
 
     // The dialog's load: the veterinarians (none chosen), the current
     // reference year, every farmer (none checked). Errors are shown.

@@ -8,12 +8,12 @@
 
 // What a report hands the report control at the end of its run.
 struct PeticionInforme {
-    QString plantilla;  // file name inside "Informes", as "ControlRebaño.rpt"
-    QString titulo;     // the window title, as " Controles de Rebaño"
-    QString formula;    // the selection formula; "" for none
-    std::vector<std::pair<QString, QString>> parametros;  // name and value of fields 0, 1, ...
-    bool dejarParametros = false;                         // leave the fields set after the start
-    std::vector<std::pair<int, QVariant>> ajustes;        // display settings besides 67 and 125
+    QString plantilla{};  // file name inside "Informes", as "ControlRebaño.rpt"
+    QString titulo{};     // the window title, as " Controles de Rebaño"
+    QString formula{};    // the selection formula; "" for none
+    std::vector<std::pair<QString, QString>> parametros{};  // name and value of fields 0, 1, ...
+    bool dejarParametros = false;                           // leave the fields set after the start
+    std::vector<std::pair<int, QVariant>> ajustes{};        // display settings besides 67 and 125
 };
 
 // The template's path in the application folder.

@@ -1,17 +1,24 @@
 #include "shell/informes/ProcesoInforme.h"
 
 void FilasInforme::agregar(const QString& tabla, const db::Fields& campos) {
-    QStringList columnas, marcas;
+    QString clave = tabla;
     db::Params valores;
+    valores.reserve(campos.size());
     for (const auto& [columna, valor] : campos) {
-        columnas << db::quoteIdent(columna);
-        marcas << QStringLiteral("?");
+        clave += QLatin1Char(',') + columna;
         valores.push_back(valor);
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(db::quoteIdent(tabla), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-    auto it = sentencias_.find(sql);
-    if (it == sentencias_.end()) it = sentencias_.emplace(sql, base_.prepare(sql)).first;
+    auto it = sentencias_.find(clave);
+    if (it == sentencias_.end()) {
+        QStringList columnas, marcas;
+        for (const auto& campo : campos) {
+            columnas << db::quoteIdent(campo.first);
+            marcas << QStringLiteral("?");
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(db::quoteIdent(tabla), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        it = sentencias_.emplace(clave, base_.prepare(sql)).first;
+    }
     it->second.run(valores);
     ++escritas_;
 }

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kTwipsPorPixel = 15;
@@ -118,7 +119,8 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
     const auto& columnas = descriptor.lista->columnas;
     for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {
         const ColumnaSelector& c = columnas[static_cast<size_t>(i)];
-        GridSelector->setColumnWidth(i, c.ancho / kTwipsPorPixel);
+        // The kind's width, or the heading's where that is wider: no heading is cut.
+        GridSelector->setColumnWidth(i, std::max(c.ancho / kTwipsPorPixel, GridSelector->horizontalHeader()->sectionSizeHint(i)));
         GridSelector->setColumnHidden(i, !c.visible);
     }
     modelo_->enlazar(&modulo().area.RsSelector, agrupacion_);

@@ -131,6 +131,12 @@ texto = [{?Titulo}]
 texto = Sin valor: {?Fin}.
 [seccion]
 tabla = X_Temp
+[columna]
+titulo = {?Inicio}
+campo = {C3}
+[columna]
+titulo = Peso{?Fin}
+campo = {N1}
 )");
     inf.setCampoParametro(0, "AñoRef;2024;TRUE");
     inf.setCampoParametro(1, "Inicio;1/12/23\r\n(Inicio);TRUE");
@@ -140,7 +146,9 @@ tabla = X_Temp
     EXPECT_EQ(inf.campoParametro(0), "AñoRef;2024;TRUE");
     EXPECT_EQ(inf.campoParametro(3), "");
 
-    EXPECT_EQ(lineas(inf.generar()), QStringList({"Año 2024 - 2024", "1/12/23 (Inicio)", "[a;b]", "Sin valor: ."}));
+    // Column headings show parameters too.
+    EXPECT_EQ(lineas(inf.generar()),
+              QStringList({"Año 2024 - 2024", "1/12/23 (Inicio)", "[a;b]", "Sin valor: .", "1/12/23 (Inicio) | Peso"}));
 }
 
 TEST_F(PruebaInforme, UnCampoDeParametroMalFormadoImpideElInforme) {
@@ -249,4 +257,46 @@ ancho = 30
 texto = Nota: {M1} | cursiva
 )");
     EXPECT_EQ(lineas(inf.generar()), QStringList({"ES1 | 29/02/2024", "Nota: una nota"}));
+}
+
+// A list of the bulls of the farms the first list shows.
+TEST_F(PruebaInforme, UnaSeccionPuedeListarLoQueVaConOtra) {
+    base.execScript("DELETE FROM T_Sementales;"
+                    "INSERT INTO T_Sementales (Id_Semental, Id_Ganadero, NombreC) VALUES (1, 7, 'Rayo'), (2, 8, 'Trueno'),"
+                    " (3, 7, 'Bravo'), (4, 9, 'Otro');");
+    base.insert("X_Temp", {{"C3", "ES1"}, {"N10", 7.0}});
+    base.insert("X_Temp", {{"C3", "ES2"}, {"N10", 8}});
+    base.insert("X_Temp", {{"C3", "ES3"}, {"N10", 7}});
+    plantilla(R"([seccion]
+tabla = X_Temp
+[columna]
+titulo = Crotal
+campo = {C3}
+[seccion]
+tabla = T_Sementales
+segun = Id_Ganadero = X_Temp.N10
+orden = NombreC
+sin-datos = Sin toros.
+[columna]
+titulo = Toro
+campo = {NombreC}
+)");
+    auto r = inf.generar();
+    EXPECT_EQ(lineas(r), QStringList({"Crotal", "ES1", "ES2", "ES3", "Toro", "Bravo", "Rayo", "Trueno"}));
+
+    // The selection formula narrows the first list, and so the second.
+    inf.setFormulaSeleccion("{X_Temp.C3} = 'ES2'");
+    EXPECT_EQ(lineas(inf.generar()), QStringList({"Crotal", "ES2", "Toro", "Trueno"}));
+    inf.setFormulaSeleccion("{X_Temp.C3} = 'ES9'");
+    EXPECT_TRUE(inf.generar().filas(1).empty());
+
+    plantilla("[seccion]\ntabla = T_Sementales\nsegun = Id_Ganadero = X_Temp.N10\n[columna]\ncampo = {NombreC}\n");
+    inf.setFormulaSeleccion({});
+    try {
+        inf.generar();
+        ADD_FAILURE();
+    } catch (const ErrorApp& e) {
+        EXPECT_EQ(e.numero(), errores::kTablaOColumnaDesconocida);
+        EXPECT_TRUE(e.descripcion().contains("X_Temp.N10")) << e.descripcion().toStdString();
+    }
 }

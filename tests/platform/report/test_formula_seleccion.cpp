@@ -1,4 +1,5 @@
 #include "ImpresionQt.h"
+#include "db/Database.h"
 #include "report/ErroresInforme.h"
 #include "report/FormulaSeleccion.h"
 
@@ -79,4 +80,49 @@ TEST(FormulaSeleccion, UnaFormaDesconocidaEsUnErrorClaro) {
 TEST(FormulaSeleccion, UnaColumnaQueLaBaseNoTieneNoLlegaAlSql) {
     const auto f = FormulaSeleccion::analizar("{X_Temp.C5\" OR 1=1 --} = '1'");
     EXPECT_THROW(f.sql(resolver), ErrorApp);
+}
+
+// A formula nests and grows only as far as SQLite still runs it; anything
+// deeper or longer is refused while it is read, without exhausting the stack.
+TEST(FormulaSeleccion, ProfundidadYLongitudConLimite) {
+    const QString comparacion = "{X_Temp.C1} = '1'";
+    auto anidada = [&](int niveles) {  // the form SQLite's parser finds hardest
+        QString f = comparacion;
+        for (int i = 0; i < niveles; ++i) f = comparacion + (i % 2 ? " or (" : " and (") + f + ")";
+        return f;
+    };
+    auto cadena = [&](int terminos) {
+        QStringList t;
+        for (int i = 0; i < terminos; ++i) t << comparacion;
+        return t.join(" and ");
+    };
+    db::Database base = db::Database::inMemory();
+    base.exec("CREATE TABLE X_Temp (C1 TEXT, C5 TEXT)");
+    for (const QString& f : {anidada(20), cadena(899), "(" + QString("(").repeated(18) + comparacion + QString(")").repeated(19),
+                             QString("not ").repeated(20) + comparacion}) {
+        SCOPED_TRACE(f.left(60).toStdString());
+        const auto sql = FormulaSeleccion::analizar(f).sql(resolver);
+        // SQLite takes it inside a statement with another condition.
+        EXPECT_EQ(base.count("SELECT * FROM X_Temp WHERE \"X_Temp\".\"C5\" = '1' AND " + sql.sql, sql.parametros), 0);
+    }
+    struct Caso { QString formula; const char* motivo; };
+    const Caso casos[] = {
+        {anidada(21), "anidada a más de 20 niveles"},
+        {QString("(").repeated(50000) + comparacion + QString(")").repeated(50000), "anidada a más de 20 niveles"},
+        {QString("not ").repeated(50000) + comparacion, "anidada a más de 20 niveles"},
+        {cadena(901), "demasiado larga"},
+        {cadena(100000), "demasiado larga"},
+        {cadena(100000).replace(" and ", " or "), "demasiado larga"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.formula.left(60).toStdString());
+        try {
+            FormulaSeleccion::analizar(c.formula);
+            ADD_FAILURE() << "debía fallar";
+        } catch (const ErrorApp& e) {
+            EXPECT_EQ(e.numero(), errores::kFormulaNoValida);
+            EXPECT_TRUE(e.descripcion().contains(QString::fromUtf8(c.motivo))) << e.descripcion().left(300).toStdString();
+            EXPECT_LT(e.descripcion().size(), 300);  // the message quotes the formula's beginning only
+        }
+    }
 }

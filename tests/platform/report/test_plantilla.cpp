@@ -20,6 +20,7 @@ TEST(Plantilla, UnaPlantillaMalEscritaDiceSuLinea) {
         {"[seccion]\ntabla = X_Temp\ntexto = {#total}\n", "línea 3: Campo especial desconocido"},
         {"[seccion]\ntabla = X_Temp\ntexto = {C1\n", "línea 3: Falta \"}\""},
         {"[seccion]\ntabla = X_Temp\nunir = T_Vacas\n", "línea 3: unir se escribe"},
+        {"[seccion]\ntabla = T_Sementales\nsegun = Id_Ganadero = N10\n", "línea 3: segun se escribe"},
         {"[seccion]\ntabla = X_Temp\n[columna]\nancho = ancho\n", "línea 4: se esperaba un número"},
         {"[seccion]\norden = C1\n", "línea 1: la sección no dice su tabla"},
         {"[seccion]\ntabla = X_Temp\n[columna]\ntitulo = A\n", "línea 3: la columna no dice su campo"},

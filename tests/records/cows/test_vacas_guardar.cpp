@@ -1,4 +1,4 @@
-#include "../veterinarians_bulls/RespuestaSelector.h"
+#include "RespuestaSelector.h"
 #include "VacasPrueba.h"
 #include "records/cows/CamposVaca.h"
 #include "records/cows/Vaca.h"

@@ -1,6 +1,6 @@
 #include "GanaderosPrueba.h"
 
-#include "../veterinarians_bulls/RespuestaSelector.h"
+#include "RespuestaSelector.h"
 #include "records/farms/ComandosGanaderos.h"
 #include "records/farms/Ganadero.h"
 #include "records/farms/PestanaCebo.h"

@@ -105,7 +105,7 @@ TEST_F(VeterinariosPrueba, AnadirGuardarYCargar) {
     w.B_Anadir->click();
     EXPECT_EQ(botones(w), kEditando);
     EXPECT_EQ(w.CT_Estandar[0]->text(), "2");  // after the association's row
-    EXPECT_EQ(w.CT_Estandar[12]->text(), "05/03/24");
+    EXPECT_EQ(w.CT_Estandar[12]->text(), "05/03/2024");  // the form it shows once saved
     w.CT_Estandar[1]->setText("12345678Z");
     w.CT_Estandar[2]->setText("Lucía");
     w.CT_Estandar[17]->setText("O'Donnell García");

@@ -290,6 +290,31 @@ TEST_F(SelectorPrueba, RelacionDeVeterinarios) {
     EXPECT_TRUE(e->valores.empty());
 }
 
+// Every heading, over its column and over its filter box, shows whole.
+TEST_F(SelectorPrueba, LosTitulosSeVenEnteros) {
+    struct Caso { int tipo; const char* texto; };
+    const Caso casos[] = {{SEL_SEMENTALES, ""}, {SEL_VACAS, ""}, {SEL_GANADEROS, ""}, {SEL_TORO_PARTO, "300"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        int vistas = 0;
+        Guion guion([&](Selector& sel) {
+            const QHeaderView* cabecera = sel.GridSelector->horizontalHeader();
+            for (int c = 0; c < sel.modelo()->columnCount(); ++c) {
+                if (sel.GridSelector->isColumnHidden(c)) continue;
+                ++vistas;
+                const QString titulo = sel.modelo()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(cabecera->sectionSize(c), cabecera->sectionSizeHint(c)) << s(titulo);
+                if (c < static_cast<int>(sel.ET_Estandar.size())) {
+                    const QLabel* etiqueta = sel.ET_Estandar[static_cast<size_t>(c)];
+                    EXPECT_GE(etiqueta->width(), etiqueta->fontMetrics().horizontalAdvance(etiqueta->text())) << s(titulo);
+                }
+            }
+        });
+        MostrarSelector(caso.tipo, QString::fromUtf8(caso.texto), 300);
+        EXPECT_GT(vistas, 2);
+    }
+}
+
 // Grouping by another column reads the rows again in that grouping;
 // taking the column out of the grouping area returns to the plain grid.
 TEST_F(SelectorPrueba, AgruparPorOtraColumna) {
@@ -331,7 +356,7 @@ TEST_F(SelectorPrueba, ErroresSinVentana) {
     Guion guion([](Selector&) {});
     struct Caso { int tipo; const char* texto; const char* mensaje; };
     const Caso casos[] = {
-        {SEL_VACAS, "SELECT nada FROM ningun_sitio", "1 ... no such table"},
+        {SEL_VACAS, "SELECT nada FROM ningun_sitio", "1 ... La base de datos no tiene la tabla ningun_sitio"},
         {10, "", "60031 ... No hay búsqueda de registros del tipo 10"},
         {SEL_TORO_PARTO, "abc", "60031 ... El código de ganadero \"abc\""},
         {SEL_TORO_SERVICIO, "", "60031 ... El código de ganadero \"\""},
