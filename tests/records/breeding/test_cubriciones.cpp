@@ -4,6 +4,7 @@
 #include "records/breeding/ComandosReproduccion.h"
 #include "records/breeding/Cubriciones.h"
 #include "records/breeding/Servicios.h"
+#include "records/cows/AnadirCiclo.h"
 #include "shell/Comandos.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
@@ -361,6 +362,32 @@ TEST_F(ReproduccionPrueba, CausaPrincipalYPaginas) {
     w.B_Cerrar->click();
     EXPECT_EQ(fila("SELECT CausaPrincipal, NombreCausaPpal FROM T_Cubriciones WHERE Id_Cubricion = 2"),
               QStringList({"0", ""}));
+}
+
+TEST_F(ReproduccionPrueba, CaminoAlPartoYControles) {
+    Cubriciones& w = abrirCiclo(2024, "1");
+    std::vector<QString> mostradas;
+    ui::usarEjecutorModal([&](QWidget& v) {
+        mostradas.push_back(v.windowTitle());
+        if (auto* d = dynamic_cast<AnadirParto*>(&v)) mostradas.push_back(d->CT_Estandar[0]->text());
+        return 0;
+    });
+    // Ctrl+E, whatever else is held, opens the cow's herd-control note.
+    QTest::keyClick(w.Ct_E[2], Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0], t(" Observaciones para los controles de rebaño"));
+    // A calving on 1 December belongs to the next reference year.
+    w.Ct_E[9]->setText("01/12/2024");
+    w.B_Parto->click();
+    ui::usarEjecutorModal({});
+    EXPECT_FALSE(ui::cargado<Cubriciones>());
+    EXPECT_EQ(mostradas, (std::vector<QString>{t(" Observaciones para los controles de rebaño"), "Ir a Partos", "2025"}));
+    const EnlaceFormularios& e = modulo().enlace;
+    EXPECT_EQ(e.AnioRefParto, 2025);
+    EXPECT_EQ(e.Id_VacaParto, 2500001);
+    EXPECT_EQ(e.FechaPartoPropuesta, "01/12/2024");
+    EXPECT_EQ(e.SementalPropuesto, "Toro IA");
+    EXPECT_EQ(valor("SELECT FechaRealParto FROM T_Cubriciones WHERE Id_Cubricion = 2"), "2024-12-01");
 }
 
 TEST_F(ReproduccionPrueba, ComandoDelCiclo) {
