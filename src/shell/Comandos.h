@@ -31,6 +31,10 @@ inline const QString kVeterinarios = QStringLiteral("Veterinarios");
 inline const QString kGanaderos = QStringLiteral("Ganaderos");
 inline const QString kVacas = QStringLiteral("Vacas");
 inline const QString kSementales = QStringLiteral("Sementales");
+// The breeding-cycle and calving records, shown modally over the hand-over
+// values of Modulo (the cow, reference year and N_PartoActual).
+inline const QString kCubriciones = QStringLiteral("Cubriciones");
+inline const QString kPartos = QStringLiteral("Partos");
 // The fattening batch window, shown modally once the opener has set the
 // fattening group of modulo().enlace (see records/farms/Cebo.h).
 inline const QString kCebo = QStringLiteral("Cebo");

@@ -1,16 +1,9 @@
 #pragma once
-#include <stdexcept>
+#include "shell/familias/CajaFicha.h"
 
-// The boxes of the cow window (their index in Vacas::CT_Estandar or
-// CT_Notas), the caption beside each, the column of T_Vacas it shows (none
-// for the latest reference year), and the most characters it takes (0: no
-// limit).
-struct CampoVaca {
-    int caja;
-    const char* etiqueta;
-    const char* columna;
-    int largo;
-};
+// The boxes of the cow window: their index in Vacas::CT_Estandar or
+// CT_Notas, and the column of T_Vacas each shows (none for the latest
+// reference year).
 
 inline constexpr int kCodigo = 0;
 inline constexpr int kNombre = 1;
@@ -33,7 +26,7 @@ inline constexpr int kPatologia = 33;
 inline constexpr int kCrotalAnt = 34;
 inline constexpr int kCajas = 35;
 
-inline constexpr CampoVaca kCamposVaca[] = {
+inline constexpr CajaFicha kCamposVaca[] = {
     {kCodigo, "Código Vaca", "Id_Vaca", 7},
     {kNombre, "Nombre Vaca", "Nombre", 35},
     {kCuartosPerdidos, "Cuartos Perdidos Total", "CPT", 1},
@@ -63,8 +56,4 @@ inline constexpr CampoVaca kCamposVaca[] = {
     {kCrotalAnt, "Crotal Ant.", "CrotalANT", 6},
 };
 
-inline const CampoVaca& campoVaca(int caja) {
-    for (const CampoVaca& c : kCamposVaca)
-        if (c.caja == caja) return c;
-    throw std::out_of_range("campoVaca");
-}
+inline const CajaFicha& campoVaca(int caja) { return cajaFicha(kCamposVaca, caja); }

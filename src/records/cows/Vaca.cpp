@@ -178,4 +178,22 @@ Guardado guardar(double codigo, const Datos& d, bool nueva) {
     return Guardado::Hecho;
 }
 
+std::optional<NotaControl> leerNotaControl(double vaca) {
+    const auto f = Conexion().queryRow(
+        QStringLiteral("SELECT ObsControlRebaño, Chekeo FROM T_Vacas WHERE Id_Vaca = ?"), {vaca});
+    if (!f) return std::nullopt;
+    return NotaControl{f->text(0), f->text(1)};
+}
+
+void guardarNotaControl(double vaca, const NotaControl& n) {
+    const QString nota = n.nota.isEmpty() ? QStringLiteral(" ") : n.nota;
+    if (Conexion().update(QStringLiteral("T_Vacas"),
+                          {{QStringLiteral("ObsControlRebaño"), nota},
+                           {QStringLiteral("Chekeo"), valorGuardado(ValorCelda::Texto, n.chequeo)}},
+                          {{QStringLiteral("Id_Vaca"), vaca}}) == 0)
+        throw ErrorApp(kVacaNoEncontrada, QStringLiteral("La vaca %1 no está en la base de datos: no se ha guardado "
+                                                         "la nota")
+                                              .arg(conv::textoClave(vaca)));
+}
+
 }  // namespace vaca

@@ -104,4 +104,15 @@ enum class Guardado { Hecho, CodigoExistente };
 Guardado guardar(double codigo, const Datos& d, bool nueva);
 inline constexpr long kVacaNoEncontrada = 60101;
 
+// The herd-control note of a cow and its check mark ("Parto + 40d", "X" or
+// none); nothing when no cow has the code.
+struct NotaControl {
+    QString nota;
+    QString chequeo;
+};
+std::optional<NotaControl> leerNotaControl(double vaca);
+// Writes both; an empty note is stored as one blank, no mark as Null. The
+// cow must exist (error kVacaNoEncontrada).
+void guardarNotaControl(double vaca, const NotaControl& n);
+
 }  // namespace vaca

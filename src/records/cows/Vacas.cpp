@@ -2,6 +2,8 @@
 
 #include "Convert.h"
 #include "records/cows/CamposVaca.h"
+#include "records/cows/ListasVaca.h"
+#include "records/cows/VacaActual.h"
 #include "records/cows/Ubre.h"
 #include "shell/Modulo.h"
 #include "shell/familias/CambioPestana.h"
@@ -9,6 +11,7 @@
 #include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/LargoMaximo.h"
+#include "shell/familias/Listas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "ui/HandlerTrap.h"
 
@@ -37,13 +40,6 @@ void colorear(QWidget* w, const QColor& fondo, const QColor& letra = {}) {
     if (qobject_cast<QLabel*>(w)) w->setAutoFillBackground(true);
 }
 
-QComboBox* lista(QWidget* padre, std::initializer_list<const char*> elementos) {
-    auto* l = new QComboBox(padre);
-    for (const char* e : elementos) l->addItem(QString::fromUtf8(e));
-    l->setCurrentIndex(-1);
-    return l;
-}
-
 QLabel* etiqueta(const QString& texto, QWidget* padre) { return new QLabel(texto, padre); }
 QLabel* etiqueta(int caja, QWidget* padre) { return etiqueta(QString::fromUtf8(campoVaca(caja).etiqueta), padre); }
 
@@ -51,7 +47,7 @@ QLabel* etiqueta(int caja, QWidget* padre) { return etiqueta(QString::fromUtf8(c
 
 Vacas::Vacas() {
     setWindowTitle(QStringLiteral(" Vacas"));
-    for (const CampoVaca& c : kCamposVaca) {
+    for (const CajaFicha& c : kCamposVaca) {
         if (c.caja == kObsDesecho || c.caja == kPatologia) continue;
         CT_Estandar[c.caja] = new QLineEdit(this);
         if (c.largo > 0) CT_Estandar[c.caja]->setMaxLength(c.largo);
@@ -74,8 +70,10 @@ Vacas::Vacas() {
                           " IBR/BVD ", " Neospora "})
         TabGeneral->addTab(QString::fromUtf8(t));
     FrameGeneral[PestanaGeneral] = crearGeneral();
-    crearMarco(PestanaPartos);
-    crearMarco(PestanaCubriciones);
+    listaPartos = new ListaPartos(*this);
+    listaCubriciones = new ListaCubriciones(*this);
+    crearMarco(PestanaPartos)->layout()->addWidget(listaPartos);
+    crearMarco(PestanaCubriciones)->layout()->addWidget(listaCubriciones);
     FrameGeneral[PestanaMamitis] = crearMamitis();
     crearMarco(PestanaCC, QStringLiteral("Condición Corporal"));
     FrameGeneral[PestanaDesecho] = crearDesecho();
@@ -144,9 +142,9 @@ QWidget* Vacas::crearMarco(int pestana, const QString& titulo) {
 
 QWidget* Vacas::crearGeneral() {
     auto* marco = new QWidget(this);
-    CD_Raza = lista(marco, {"A.Valles", "A.Montaña", "AV*AM1", "AV*AM2", "AV*Otra1", "AV*Otra2", "AM*Otra1", "AM*Otra2"});
-    CD_RazaCruce = lista(marco, {"Parda", "Frisona", "Limousin"});
-    CD_Cularidad = lista(marco, {"G-Normal", "G-Aculonado", "G-Culón", "Normal", "Aculonado", "Culón"});
+    CD_Raza = listaFija(marco, {"A.Valles", "A.Montaña", "AV*AM1", "AV*AM2", "AV*Otra1", "AV*Otra2", "AM*Otra1", "AM*Otra2"});
+    CD_RazaCruce = listaFija(marco, {"Parda", "Frisona", "Limousin"});
+    CD_Cularidad = listaFija(marco, {"G-Normal", "G-Aculonado", "G-Culón", "Normal", "Aculonado", "Culón"});
     colorear(CT_Estandar[kCodigo], kAmarillo);
     colorear(CT_Estandar[kFechaCompra], kCian);
     colorear(CT_Estandar[kFechaBaja], kRosa);
@@ -220,7 +218,7 @@ QWidget* Vacas::crearMamitis() {
 
 QWidget* Vacas::crearDesecho() {
     auto* marco = new QWidget(this);
-    CD_Desecho = lista(marco, {"BajaProducc", "CuartosPerd", "Enfermedad", "Muerte", "Otra", "Reproducc", "Temperamen",
+    CD_Desecho = listaFija(marco, {"BajaProducc", "CuartosPerd", "Enfermedad", "Muerte", "Otra", "Reproducc", "Temperamen",
                                "Tipo", "VentaOport", "Vieja"});
     colorear(CT_Estandar[kFechaDesecho], palette().color(QPalette::Base), Qt::red);
     colorear(CT_Estandar[kAnioRef], kCian, Qt::blue);
@@ -255,6 +253,7 @@ void Vacas::conectar() {
     CerrarVentana(B_Cerrar);
     conectarCampos();
     conectarBusquedas();
+    AtajoObsControlRebano(this);
 }
 
 void Vacas::alCargar() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "records/cows/FilasEntrada.h"
 #include "records/cows/Vaca.h"
 #include "shell/familias/VentanaFicha.h"
 
@@ -10,6 +11,8 @@
 class CambioPestana;
 class Ficha;
 class IconoBusDato;
+class ListaCubriciones;
+class ListaPartos;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +73,10 @@ public:
     QPushButton* B_Cerrar;
     Ficha* ficha;  // ModoEdicion, and VacaCargada as ClaveActual
     CambioPestana* pestanas;
+
+    ListaPartos* listaPartos;            // " Partos ": GridPartos, B_AñadirParto, B_EliminarPC(0)
+    ListaCubriciones* listaCubriciones;  // " Cubriciones ": GridCubriciones, B_AñadirCubricion, B_EliminarPC(1)
+    FilasEntrada filasEntrada;           // the health tabs' input rows and FilaEdicion
 
     int PestanaActual() const;
     double VacaCargada() const;

@@ -8,6 +8,7 @@
 #include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroTeclas.h"
+#include "shell/familias/Listas.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/MessageService.h"
 
@@ -75,8 +76,7 @@ void Vacas::conectarCampos() {
 }
 
 void Vacas::componerNombreC() {
-    const QString cularidad = CD_Cularidad->currentIndex() >= 0 ? CD_Cularidad->currentText() : QString();
-    ponerTexto(kNombreC, vaca::componerNombreC(texto(kNombre), cularidad));
+    ponerTexto(kNombreC, vaca::componerNombreC(texto(kNombre), textoElegido(CD_Cularidad)));
 }
 
 // Enter in the ear-tag box loads the cow of any farm that carries it. The

@@ -4,10 +4,12 @@
 
 #include "Convert.h"
 #include "records/cows/CamposVaca.h"
+#include "records/cows/ListasVaca.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/CabeceraGanadero.h"
 #include "shell/familias/Ficha.h"
+#include "shell/familias/Listas.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 
@@ -16,15 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
-
-namespace {
-
-// Chooses the item whose whole text is `texto`, letter case aside; none when no item has it.
-void elegir(QComboBox* l, const QString& texto) {
-    l->setCurrentIndex(texto.isEmpty() ? -1 : l->findText(texto, Qt::MatchFixedString));
-}
-
-}  // namespace
 
 bool Vacas::marcado(int cuarto) const { return !ImgNulo[cuarto]->pixmap().isNull(); }
 
@@ -37,6 +30,7 @@ void Vacas::LimpiarFicha() {
     for (int i = 1; i < kCajas; ++i) ponerTexto(i, {});
     for (int i = 1; i <= 4; ++i) marcar(i, false);
     for (QComboBox* l : {CD_Cularidad, CD_Raza, CD_RazaCruce, CD_Desecho}) l->setCurrentIndex(-1);
+    listaCubriciones->Cabecera();
 }
 
 void Vacas::CargarGanadero() {
@@ -84,12 +78,12 @@ void Vacas::CargarVaca(double idVaca) {
 }
 
 void Vacas::mostrar(const vaca::Registro& r) {
-    for (const CampoVaca& c : kCamposVaca)
+    for (const CajaFicha& c : kCamposVaca)
         if (c.columna && c.caja != kCodigo) ponerTexto(c.caja, r.campos.value(QString::fromUtf8(c.columna)));
-    elegir(CD_Raza, r.campos.value(QStringLiteral("Raza")));
-    elegir(CD_RazaCruce, r.campos.value(QStringLiteral("RazaCruce")));
-    elegir(CD_Cularidad, r.campos.value(QStringLiteral("Cularidad")));
-    elegir(CD_Desecho, r.campos.value(QStringLiteral("Desecho")));
+    elegirTexto(CD_Raza, r.campos.value(QStringLiteral("Raza")));
+    elegirTexto(CD_RazaCruce, r.campos.value(QStringLiteral("RazaCruce")));
+    elegirTexto(CD_Cularidad, r.campos.value(QStringLiteral("Cularidad")));
+    elegirTexto(CD_Desecho, r.campos.value(QStringLiteral("Desecho")));
     Et_Ganadero[0]->setText(r.campos.value(QStringLiteral("Id_Ganadero")));
     for (int i = 1; i <= 4; ++i) {
         const vaca::Cuarto& cuarto = r.cuartos[static_cast<size_t>(i)];
@@ -110,9 +104,10 @@ void Vacas::sinRegistro() {
     TabGeneral->setCurrentIndex(PestanaGeneral - 1);
 }
 
-// The loaders of the lists and the health tabs.
-void Vacas::CargarCubriciones() {}
-void Vacas::CargarPartos() {}
+void Vacas::CargarCubriciones() { listaCubriciones->Cargar(); }
+void Vacas::CargarPartos() { listaPartos->Cargar(); }
+
+// The loaders of the health tabs.
 void Vacas::CargarGridMamitis() {}
 void Vacas::CargarCC() {}
 void Vacas::CargarIBR() {}

@@ -7,6 +7,7 @@
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
 #include "shell/familias/Ficha.h"
+#include "shell/familias/Listas.h"
 #include "ui/MessageService.h"
 
 #include <QComboBox>
@@ -16,8 +17,6 @@
 namespace {
 
 const QString kAtencion = QStringLiteral("Atención");
-
-QString eleccion(const QComboBox* l) { return l->currentIndex() >= 0 ? l->currentText() : QString(); }
 
 }  // namespace
 
@@ -47,14 +46,14 @@ void Vacas::Anadir() {
 // The T_Vacas columns, the quarters and the dry-off data as the window holds them.
 vaca::Datos Vacas::leer() const {
     vaca::Datos d;
-    for (const CampoVaca& c : kCamposVaca)
+    for (const CajaFicha& c : kCamposVaca)
         if (c.columna && c.caja != kCodigo && c.caja != kFechaBaja) d.campos[QString::fromUtf8(c.columna)] = texto(c.caja);
     // The culling date of the culling tab is the cow's leaving date as well.
     d.campos[QStringLiteral("FechaBaja")] = texto(kFechaDesecho);
-    d.campos[QStringLiteral("Raza")] = eleccion(CD_Raza);
-    d.campos[QStringLiteral("RazaCruce")] = eleccion(CD_RazaCruce);
-    d.campos[QStringLiteral("Cularidad")] = eleccion(CD_Cularidad);
-    d.campos[QStringLiteral("Desecho")] = eleccion(CD_Desecho);
+    d.campos[QStringLiteral("Raza")] = textoElegido(CD_Raza);
+    d.campos[QStringLiteral("RazaCruce")] = textoElegido(CD_RazaCruce);
+    d.campos[QStringLiteral("Cularidad")] = textoElegido(CD_Cularidad);
+    d.campos[QStringLiteral("Desecho")] = textoElegido(CD_Desecho);
     d.campos[QStringLiteral("Id_Ganadero")] = Et_Ganadero[0]->text();
     for (int i = 1; i <= 4; ++i)
         d.cuartos[static_cast<size_t>(i)] = {texto(kFechaCuarto + i), texto(kNotaCuarto + i), marcado(i)};

@@ -1,18 +1,11 @@
 #include "records/farms/PaginaAnual.h"
 
-#include "records/farms/ManejoAnual.h"
 #include "shell/familias/Eventos.h"
 #include "ui/HandlerTrap.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kTwipsPorPixel = 15;
-}
 
 PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v), datos_(std::move(datos)) {
     auto* l = new QVBoxLayout(this);
@@ -25,54 +18,23 @@ PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v
         rejillas_.push_back(e);
         l->addWidget(e, 1);
     }
-    Nota = new QPlainTextEdit(this);
-    Nota->setObjectName(datos_.cajaNota);
-    B_Guardar = new QPushButton(QStringLiteral("Guardar"), this);
-    B_Guardar->setObjectName(datos_.guardar);
-    B_Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    B_Cancelar->setObjectName(datos_.cancelar);
-    for (QPushButton* b : {B_Guardar, B_Cancelar}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(1575 / kTwipsPorPixel, 375 / kTwipsPorPixel);
-    }
-    auto* nota = new QVBoxLayout;
-    nota->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    nota->addWidget(Nota);
-    auto* columna = new QVBoxLayout;
-    columna->addStretch(1);
-    columna->addWidget(B_Guardar);
-    columna->addWidget(B_Cancelar);
-    auto* pie = new QHBoxLayout;
-    pie->addLayout(nota, 1);
-    pie->addLayout(columna);
-    l->addLayout(pie);
+    nota = new NotaGanadero(this, datos_.nota);
+    nota->ganadero = [this] { return ganadero(); };
+    l->addWidget(nota);
 
     // The first grid's save writes the note too; the buttons then have nothing left to save.
     EditorAnual* primera = rejilla();
-    primera->guardarAdemas = [this](db::Database& base) {
-        manejo::guardarNota(base, ganadero(), datos_.columnaNota, Nota->toPlainText());
-    };
+    primera->guardarAdemas = [this](db::Database& base) { nota->guardar(base); };
     if (datos_.antesDeGuardar)
         primera->antesDeGuardar = [this](db::Database& base) { datos_.antesDeGuardar(base, ganadero()); };
-    primera->despuesDeGuardar = [this] { botones(false); };
-
-    alEvento(Nota, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            Nota->selectAll();
-        } else if (e->type() == QEvent::KeyRelease) {
-            if (rejilla()->filaAbierta()) {
-                rejilla()->Abandonar();
-                cargarNota();
-                botones(false);
-            } else {
-                botones(true);
-            }
-        }
-        return false;
-    });
-    alPulsar(B_Guardar, [this] { Guardar(); });
-    alPulsar(B_Cancelar, [this] { Cancelar(); });
-    botones(false);
+    primera->despuesDeGuardar = [this] { nota->botones(false); };
+    nota->abandonar = [primera] {
+        if (!primera->filaAbierta()) return false;
+        primera->Abandonar();
+        return true;
+    };
+    alPulsar(nota->B_Guardar, [this] { Guardar(); });
+    alPulsar(nota->B_Cancelar, [this] { Cancelar(); });
 }
 
 void PaginaAnual::prepararVentana() {
@@ -81,8 +43,8 @@ void PaginaAnual::prepararVentana() {
         e->Activar(false);
         e->Iniciar();
     }
-    Nota->clear();
-    botones(false);
+    nota->Nota->clear();
+    nota->botones(false);
 }
 
 void PaginaAnual::cargarGanadero() {
@@ -95,12 +57,7 @@ void PaginaAnual::cargarPagina() {
 
 void PaginaAnual::Cargar() {
     for (EditorAnual* e : rejillas_) e->Cargar();
-    cargarNota();
-    botones(false);
-}
-
-void PaginaAnual::cargarNota() {
-    ui::atrapar([this] { Nota->setPlainText(manejo::nota(ganadero(), datos_.columnaNota)); });
+    nota->cargar();
 }
 
 // The lines as the grid shows them (an open line is not among them) and the note.
@@ -114,9 +71,4 @@ void PaginaAnual::Guardar() {
 void PaginaAnual::Cancelar() {
     rejilla()->LimpiarLinea();
     Cargar();
-}
-
-void PaginaAnual::botones(bool activos) {
-    B_Guardar->setEnabled(activos);
-    B_Cancelar->setEnabled(activos);
 }

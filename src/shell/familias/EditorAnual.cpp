@@ -353,10 +353,12 @@ void EditorAnual::LimpiarLinea() {
     FilaEdicion = 0;
 }
 
-void EditorAnual::pintar(int fila) {
-    for (int c = 0; c < Rejilla->columnCount(); ++c)
-        if (QTableWidgetItem* item = Rejilla->item(fila - 1, c)) item->setBackground(kColorEdicion);
+void MarcarLinea(QTableWidget* rejilla, int fila) {
+    for (int c = 0; c < rejilla->columnCount(); ++c)
+        if (QTableWidgetItem* item = rejilla->item(fila - 1, c)) item->setBackground(kColorEdicion);
 }
+
+void EditorAnual::pintar(int fila) { MarcarLinea(Rejilla, fila); }
 
 void EditorAnual::EditarLinea(int fila) {
     for (int c = 0; c < static_cast<int>(entradas_.size()); ++c) ponerEntrada(c, celda(fila, c));

@@ -9,11 +9,6 @@ constexpr int kTwipsPorPixel = 15;
 
 VentanaFicha::VentanaFicha() { move(0, 950 / kTwipsPorPixel); }
 
-void VentanaFicha::done(int resultado) {
-    QDialog::done(resultado);
-    ui::descargar(*this);
-}
-
 void VentanaFicha::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(e);

@@ -1,7 +1,6 @@
 #pragma once
-#include "ui/Formularios.h"
+#include "shell/familias/VentanaModal.h"
 
-#include <QDialog>
 #include <tuple>
 
 class QPushButton;
@@ -10,10 +9,9 @@ class QPushButton;
 // edge, 950 twips from the top; Enter and Esc are left to its boxes (no
 // default button, Esc does not close it); and however it is closed it is
 // unloaded, so that each opening starts with no record.
-class VentanaFicha : public QDialog, public ui::Ventana {
+class VentanaFicha : public VentanaModal {
 public:
     VentanaFicha();
-    void done(int resultado) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
