@@ -390,7 +390,7 @@ TEST_F(ReproduccionPrueba, CaminoAlPartoYControles) {
     EXPECT_EQ(valor("SELECT FechaRealParto FROM T_Cubriciones WHERE Id_Cubricion = 2"), "2024-12-01");
 }
 
-TEST_F(ReproduccionPrueba, ComandoDelCiclo) {
+TEST_F(ReproduccionPrueba, ComandosDeLasVentanas) {
     reproduccion::registrarComandos();
     std::vector<QString> mostradas;
     ui::usarEjecutorModal([&](QWidget& w) {
@@ -398,11 +398,12 @@ TEST_F(ReproduccionPrueba, ComandoDelCiclo) {
         return 0;
     });
     EnlaceFormularios& e = modulo().enlace;
-    e.Id_VacaCubricion = 2500001;
-    e.AnioRefCubricion = 2024;
+    e.Id_VacaCubricion = e.Id_VacaParto = 2500001;
+    e.AnioRefCubricion = e.AnioRefParto = 2024;
     e.N_PartoActual = "1";
     EXPECT_TRUE(comandos::ejecutar(comandos::kCubriciones));
+    EXPECT_TRUE(comandos::ejecutar(comandos::kPartos));
     ui::usarEjecutorModal({});
-    EXPECT_EQ(mostradas, (std::vector<QString>{t(" Cubrición")}));
+    EXPECT_EQ(mostradas, (std::vector<QString>{t(" Cubrición"), t(" Partos")}));
     EXPECT_EQ(ui::formulario<Cubriciones>().Ct_E[1]->text(), "10/01/2024");
 }
