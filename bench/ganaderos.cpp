@@ -2,28 +2,22 @@
 // to fill the window (General tab, fattening tab and whatever other tabs
 // load with the farmer), offscreen.
 //   bench_ganaderos <base.mdb> [repeticiones]
-// The file is only read. The farmer with the most fattening rows is loaded,
+// The file is only read (opened read-only: the main window, opened under
+// the farmer window, cannot purge its journal, and says so in a message
+// that is not shown). The farmer with the most fattening rows is loaded,
 // alternately with the farmer of the median count, so that every load
 // replaces what the window shows.
+#include "BancoVentanas.h"
+#include "Mediana.h"
 #include "records/farms/Ganaderos.h"
-#include "shell/Modulo.h"
-#include "ui/Application.h"
 #include "ui/Formularios.h"
-#include "ui/MessageService.h"
 
 #include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // One load until the window has laid itself out and painted.
 double medir(Ganaderos& w, std::int64_t ganadero) {
@@ -50,22 +44,9 @@ void describir(db::Database& b, const char* que, std::int64_t g) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: bench_ganaderos <base.mdb> [repeticiones]\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    QTemporaryDir ajustes;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
-    ui::MensajesDePrueba mensajes;
-    const int repeticiones = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
-    try {
-        modulo().sesion.Conexion = db::Database::open(QString::fromLocal8Bit(argv[1]));
-    } catch (const ErrorApp& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.descripcion()));
-        return 1;
-    }
+    BancoVentanas banco(argc, argv);
+    if (!banco.abrir("bench_ganaderos <base.mdb> [repeticiones]", true)) return 2;
+    const int repeticiones = banco.repeticiones(21);
     db::Database& b = Conexion();
     const auto cuentas = [&](const char* orden) {
         return b.scalar(QStringLiteral("SELECT Id_Ganadero FROM (SELECT Id_Ganadero, count(*) AS n FROM T_Cebo"
@@ -92,7 +73,6 @@ int main(int argc, char** argv) {
     }
     std::printf("carga (mediana de %d): el mayor %.1f ms (máx. %.1f), el de en medio %.1f ms\n", repeticiones,
                 mediana(deMayor), *std::max_element(deMayor.begin(), deMayor.end()), mediana(deMedio));
-    if (!mensajes.vistos.empty()) std::printf("aviso: %s\n", qPrintable(mensajes.ultimo().texto));
     ui::descargarTodos();
     return 0;
 }

@@ -10,10 +10,14 @@
 // the scratch tables.
 #include "db/Database.h"
 #include "report/ControlInforme.h"
+#include "reports/Cebo.h"
 #include "reports/ComportamientoRebano.h"
 #include "reports/ControlRebano.h"
+#include "reports/Demora.h"
+#include "reports/Enfermedades.h"
 #include "reports/HistoricoVaca.h"
 #include "reports/ListaVacas.h"
+#include "reports/Manejo.h"
 #include "shell/Modulo.h"
 #include "shell/informes/MostrarInforme.h"
 #include "ui/Application.h"
@@ -101,6 +105,11 @@ int main(int argc, char** argv) {
         {"Histórico Reproductivo (todas)", [&] { return corridaHistoricoReproductivo(vacas); }, peticionHistoricoReproductivo()},
         {"Histórico Productivo (todas)", [&] { return corridaHistoricoProductivo(vacas); }, peticionHistoricoProductivo()},
         {"Vacas (con toros)", [&] { return corridaListaVacas(granja, anio, true); }, peticionListaVacas(textoAnio, true)},
+        {"Cebo", [&] { return corridaCebo(granja, anio); }, peticionCebo(textoAnio)},
+        {"Manejo", [&] { return corridaManejo(granja, anio); }, peticionManejo(textoAnio)},
+        {"Causas Demora Preñez", [&] { return corridaDemora(granja, anio); }, peticionDemora(textoAnio)},
+        {"Enfermedades Reproductivas", [&] { return corridaEnfermedades(granja, anio, {}); },
+         peticionEnfermedades(textoAnio, {})},
     };
     for (const Caso& c : casos) {
         int paginas = 0;

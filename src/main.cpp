@@ -1,5 +1,6 @@
 #include "exchange/ComandosIntercambio.h"
 #include "indices/ComandosIndices.h"
+#include "records/breeding/ComandosReproduccion.h"
 #include "records/cows/ComandosVacas.h"
 #include "records/farms/ComandosGanaderos.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     veterinarios_toros::registrarComandos();
     ganaderos::registrarComandos();
     vacas::registrarComandos();
+    reproduccion::registrarComandos();
     intercambio::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();

@@ -48,16 +48,9 @@ void DialogoVeterinarioNuevo::alCargar() {
 
 void DialogoVeterinarioNuevo::alDescargar() { copia_.close(); }
 
-void DialogoVeterinarioNuevo::reject() {
-    modulo().enlace.ResultadoDialogo = kCancelado;
-    QDialog::reject();
-    ui::descargar(*this);
-}
-
 void DialogoVeterinarioNuevo::aceptado() {
     modulo().enlace.ResultadoDialogo = 0;
-    QDialog::accept();
-    ui::descargar(*this);
+    accept();
 }
 
 void DialogoVeterinarioNuevo::rechazar(const QString& mensaje) {

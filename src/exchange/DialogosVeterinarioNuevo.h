@@ -1,8 +1,6 @@
 #pragma once
 #include "db/Database.h"
-#include "ui/Formularios.h"
-
-#include <QDialog>
+#include "shell/familias/VentanaModal.h"
 #include <array>
 
 class IconoBusDato;
@@ -18,11 +16,10 @@ class QTableWidget;
 // on the copy from load to unload; the collective database is only read.
 // The search image shows a list of the collective database (kind
 // `tipoSelector`), to look for free codes; the outcome stays cancelled.
-class DialogoVeterinarioNuevo : public QDialog, public ui::Ventana {
+class DialogoVeterinarioNuevo : public VentanaModal {
 public:
     void alCargar() final;
     void alDescargar() final;
-    void reject() override;  // Esc and the close box: cancelled
 
     IconoBusDato* IconoBusDato0;
     QPushButton* B_Aceptar;

@@ -86,43 +86,32 @@ std::int64_t Exportar(db::Database& origen, const QString& usuarioVet, const QSt
 
     const QString copia = ficheros::provisional(destino);
     std::int64_t ganaderos = 0;
-    try {
-        ficheros::borrarBase(copia);
-        {
-            db::Database base = db::Database::create(copia);
-            intercambio::Adjunto adjunto(base, origen.path(), QStringLiteral("origen"));
-            std::vector<Tabla> tablas;
-            QStringList otros;
-            leerEsquema(base, tablas, otros);
-            auto tx = base.transaction();
-            for (const Tabla& t : tablas) base.execScript(t.sql);
-            const double pasos = static_cast<double>(tablas.size()) + 1;
-            int hechos = 0;
-            for (const Tabla& t : tablas) {
-                if (t.regla != Regla::Nada) {
-                    QString sql = QStringLiteral("INSERT INTO main.%1 SELECT * FROM origen.%1").arg(db::quoteIdent(t.nombre));
-                    if (const QString c = condicion(t.regla); !c.isEmpty()) sql += QStringLiteral(" WHERE ") + c;
-                    db::Params params;
-                    if (t.regla == Regla::Ganaderos) params = {veterinario};
-                    if (t.regla == Regla::Historial) params = {usuarioOficina};
-                    base.exec(sql, params);
-                    if (t.regla == Regla::Ganaderos) ganaderos = base.changes();
-                }
-                avanzar(progreso, 2 + static_cast<int>(98 * ++hechos / pasos));
+    ficheros::escribirYSustituir(copia, destino, [&] {
+        db::Database base = db::Database::create(copia);
+        intercambio::Adjunto adjunto(base, origen.path(), QStringLiteral("origen"));
+        std::vector<Tabla> tablas;
+        QStringList otros;
+        leerEsquema(base, tablas, otros);
+        auto tx = base.transaction();
+        for (const Tabla& t : tablas) base.execScript(t.sql);
+        const double pasos = static_cast<double>(tablas.size()) + 1;
+        int hechos = 0;
+        for (const Tabla& t : tablas) {
+            if (t.regla != Regla::Nada) {
+                QString sql = QStringLiteral("INSERT INTO main.%1 SELECT * FROM origen.%1").arg(db::quoteIdent(t.nombre));
+                if (const QString c = condicion(t.regla); !c.isEmpty()) sql += QStringLiteral(" WHERE ") + c;
+                db::Params params;
+                if (t.regla == Regla::Ganaderos) params = {veterinario};
+                if (t.regla == Regla::Historial) params = {usuarioOficina};
+                base.exec(sql, params);
+                if (t.regla == Regla::Ganaderos) ganaderos = base.changes();
             }
-            for (const QString& sql : otros) base.execScript(sql);
-            tx.commit();
-            avanzar(progreso, 100);
+            avanzar(progreso, 2 + static_cast<int>(98 * ++hechos / pasos));
         }
-        ficheros::sincronizar(copia);
-        ficheros::reemplazar(copia, destino);
-    } catch (...) {
-        try {
-            ficheros::borrarBase(copia);
-        } catch (...) {
-        }
-        throw;
-    }
+        for (const QString& sql : otros) base.execScript(sql);
+        tx.commit();
+        avanzar(progreso, 100);
+    });
     return ganaderos;
 }
 

@@ -49,7 +49,7 @@ QString telefonos(const QString& fijo, const QString& movil);
 // A farmer and his address, as the report headers use them.
 struct Ganadero {
     bool existe = false;
-    QString nombre;            // Nombre & " " & Apellidos, Null parts as ""
+    QString nombre = QStringLiteral(" ");  // Nombre & " " & Apellidos, Null parts as ""; a blank without a farmer row
     bool conDireccion = false;  // Id_Direccion is a number above 0
     bool direccionEncontrada = false;
     QString telefonoP, telefonoM, localidad;

@@ -1,9 +1,11 @@
 #include "reports/ComandosInformes.h"
 
 #include "reports/ImprimirListado.h"
+#include "reports/InfAnuales.h"
 #include "reports/LstComportamiento.h"
 #include "reports/LstControlRebano.h"
 #include "reports/LstHistorico.h"
+#include "reports/LstToros.h"
 #include "reports/LstVacas.h"
 #include "shell/Comandos.h"
 #include "shell/Principal.h"
@@ -19,6 +21,11 @@ void registrarComandos() {
     comandos::registrar(comandos::kLstHtsEAR_DR, [] { ui::mostrarNoModal<LstHtsEAR_DR>(); });
     comandos::registrar(comandos::kLstHtsPxV, [] { ui::mostrarNoModal<LstHtsPxV>(); });
     comandos::registrar(comandos::kLstVacas, [] { ui::mostrarModal<Lst_Vacas>(); });
+    comandos::registrar(comandos::kLstToros, [] { ui::mostrarModal<Lst_Toros>(); });
+    comandos::registrar(comandos::kInfCebo, [] { ui::mostrarNoModal<InfCebo>(); });
+    comandos::registrar(comandos::kInfManejo, [] { ui::mostrarNoModal<InfManejo>(); });
+    comandos::registrar(comandos::kInfDemora, [] { ui::mostrarNoModal<InfDemora>(); });
+    comandos::registrar(comandos::kInfEnfermedades, [] { ui::mostrarNoModal<InfEnfermedades>(); });
 }
 
 }  // namespace informes

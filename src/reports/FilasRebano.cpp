@@ -57,6 +57,17 @@ db::Fields filaCiclo(const campos::Ganadero& g, const db::Row& vaca, const db::R
             {"F4", campos::fecha(real.isNull() ? ciclo.value("FechaEspParto") : real)}};
 }
 
+db::Fields columnasCicloAnual(const campos::Ganadero& g, const db::Row& r) {
+    const db::Value parto = campos::fecha(r.value("Fecha_Parto"));
+    return {{"C1", g.cabecera()},
+            {"C2", g.telefonos()},
+            {"C3", r.value("Crotal")},
+            {"C4", campos::nombreVaca(r.value("NombreC"), r.value("Nombre"))},
+            {"F1", parto.isNull() ? campos::fecha(r.value("FechaNac")) : parto},
+            {"N1", r.value("N_Parto")},
+            {"N2", r.value("IPR_CP")}};
+}
+
 void camposTernero(const db::Row& t, db::Fields& f) {
     const db::Fields comunes{{"C5", campos::texto(t.value("Año_Ref"))},
                              {"F1", campos::fecha(t.value("Fecha_Parto"))},

@@ -31,6 +31,11 @@ enum class InformeCiclos {
 db::Fields filaCiclo(const campos::Ganadero& ganadero, const db::Row& vaca, const db::Row& ciclo,
                      InformeCiclos informe);
 
+// The first columns of a cycle in the delay and disease reports: the
+// farmer's header (C1, C2), the cow (C3, C4), the calving that opened the
+// cycle, or her birth (F1), the calving number (N1) and the IPR-CP (N2).
+db::Fields columnasCicloAnual(const campos::Ganadero& ganadero, const db::Row& ciclo);
+
 // The calf columns that both calf reports write, from one T_Partos row:
 // year, calving, bull, origin, birth weight, sex and muscling, fate,
 // suckling, rearing, supplement, destination, daily gain, completeness,

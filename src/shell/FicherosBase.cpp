@@ -51,13 +51,18 @@ BloqueoExclusivo::BloqueoExclusivo(const QString& fichero) : base_(db::Database:
                          .arg(kEsperaBloqueoMs));
 }
 
-void copiarBase(db::Database& origen, const QString& destino) {
-    const QString copia = provisional(destino);
+void escribirYSustituir(const QString& copia, const QString& destino, const std::function<void()>& escribir,
+                        bool bloquearDestino) {
     try {
         borrarBase(copia);
-        origen.backupTo(copia);
+        escribir();
         sincronizar(copia);
-        reemplazar(copia, destino);
+        if (bloquearDestino) {
+            BloqueoExclusivo bloqueo(destino);
+            reemplazar(copia, destino);
+        } else {
+            reemplazar(copia, destino);
+        }
     } catch (...) {
         try {
             borrarBase(copia);
@@ -65,6 +70,11 @@ void copiarBase(db::Database& origen, const QString& destino) {
         }
         throw;
     }
+}
+
+void copiarBase(db::Database& origen, const QString& destino) {
+    const QString copia = provisional(destino);
+    escribirYSustituir(copia, destino, [&] { origen.backupTo(copia); });
 }
 
 void copiarBase(const QString& origen, const QString& destino) {

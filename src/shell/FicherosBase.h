@@ -2,6 +2,7 @@
 #include "db/Database.h"
 
 #include <QString>
+#include <functional>
 
 // Whole database files. A file is never copied while open: the copy is made
 // page by page through the database (backup API), written under a scratch
@@ -38,6 +39,14 @@ public:
 private:
     db::Database base_;
 };
+
+// Writes a file with `escribir` under the scratch name `copia` (removed
+// first), syncs it and renames it over `destino` — while holding the
+// exclusive lock of `destino` when `bloquearDestino` (a database another
+// program may have open). On any failure the scratch file goes, `destino` is
+// as it was, and the error is thrown.
+void escribirYSustituir(const QString& copia, const QString& destino, const std::function<void()>& escribir,
+                        bool bloquearDestino = false);
 
 // A consistent copy of the open database `origen` at `destino`, made as
 // described above. On failure the scratch file goes, `destino` is as it was,

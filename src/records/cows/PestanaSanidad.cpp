@@ -9,7 +9,6 @@
 #include "ui/HandlerTrap.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,7 +48,7 @@ PestanaSanidad::PestanaSanidad(Vacas& v, DatosPestanaSanidad datos) : PestanaVac
         const auto v = vaca();
         return v ? sanidad::lineasCiclos(datos_.ciclos, *v) : std::vector<QStringList>{};
     };
-    nota_ = new NotaAnual(datos_.cajaNota, datos_.guardar, datos_.cancelar, this);
+    nota_ = new NotaAnual(this, datos_.cajaNota, datos_.guardar, datos_.cancelar);
     Nota = nota_->Nota;
     B_Guardar = nota_->B_Guardar;
     B_Cancelar = nota_->B_Cancelar;
@@ -77,10 +76,12 @@ PestanaSanidad::PestanaSanidad(Vacas& v, DatosPestanaSanidad datos) : PestanaVac
         for (int c = 0; c < static_cast<int>(datos_.anual.columnas.size()); ++c)
             if (QComboBox* lista = anual->lista(c)) BorrarEleccion(lista);
 
-    alEvento(Nota, [this](QEvent* e) {
-        if (e->type() == QEvent::KeyRelease) alSoltarTeclaNota();
-        return false;
-    });
+    // A key in the note drops the open line of the row the tab names, and loads the tab again.
+    nota_->abandonar = [this] {
+        if (!ventana.filasEntrada.enUso(datos_.notaAbandona)) return false;
+        (datos_.notaAbandona == datos_.grupoAnual ? anual : ciclos)->Abandonar();
+        return true;
+    };
     alPulsar(B_Guardar, [this] { Guardar(); });
     alPulsar(B_Cancelar, [this] { Cancelar(); });
     botones(false);
@@ -121,13 +122,6 @@ void PestanaSanidad::cargarNota() {
         if (const auto v = vaca()) Nota->setPlainText(sanidad::nota(*v, datos_.columnaNota));
         notaLeida_ = true;
     });
-}
-
-void PestanaSanidad::alSoltarTeclaNota() {
-    if (ventana.filasEntrada.enUso(datos_.notaAbandona))
-        (datos_.notaAbandona == datos_.grupoAnual ? anual : ciclos)->Abandonar();
-    else
-        botones(true);
 }
 
 // The lines as the grids show them (an open line is not among them) and the note.

@@ -59,7 +59,6 @@ public:
 private:
     void cargarResto(EditorAnual* cargada);
     void cargarNota();
-    void alSoltarTeclaNota();
     void botones(bool activos);
 
     DatosPestanaSanidad datos_;

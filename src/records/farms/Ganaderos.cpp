@@ -224,9 +224,9 @@ void Ganaderos::conectar() {
     alPulsar(B_Anadir, [this] { Anadir(); });
     alPulsar(B_Guardar, [this] { Guardar(); });
     alPulsar(B_Cancelar, [this] { Cancelar(); });
-    // Deleting and de-registering a farmer are not built yet.
-    for (QPushButton* b : {B_Borrar, B_Eliminar})
-        alPulsar(b, [] { ui::informar(QStringLiteral("Esta opción todavía no está disponible."), QStringLiteral(" Ganaderos")); });
+    alPulsar(B_Borrar, [this] { Borrar(); });
+    alPulsar(B_Eliminar, [this] { DarDeBaja(); });
+    MostrarMotivoBaja->alPulsar = [this] { MotivoBaja(); };
     CerrarVentana(B_CerrarGeneral);
 }
 

@@ -87,6 +87,9 @@ private:
     void Guardar();
     void Cancelar();
     void Buscar();
+    void DarDeBaja();   // GanaderosBaja.cpp: B_Eliminar
+    void Borrar();      // B_Borrar
+    void MotivoBaja();  // the image beside "Fecha de Baja"
 
     std::array<ParteGanadero*, 5> partesPestana_{};
     std::array<ParteGanadero*, 6> partesPagina_{};

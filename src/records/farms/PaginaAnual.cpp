@@ -1,8 +1,6 @@
 #include "records/farms/PaginaAnual.h"
 
-#include "records/farms/ManejoAnual.h"
 #include "shell/familias/Eventos.h"
-#include "shell/familias/NotaAnual.h"
 #include "ui/HandlerTrap.h"
 
 #include <QPlainTextEdit>
@@ -20,38 +18,23 @@ PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v
         rejillas_.push_back(e);
         l->addWidget(e, 1);
     }
-    nota_ = new NotaAnual(datos_.cajaNota, datos_.guardar, datos_.cancelar, this);
-    Nota = nota_->Nota;
-    B_Guardar = nota_->B_Guardar;
-    B_Cancelar = nota_->B_Cancelar;
-    l->addWidget(nota_);
+    nota = new NotaGanadero(this, datos_.nota);
+    nota->ganadero = [this] { return ganadero(); };
+    l->addWidget(nota);
 
     // The first grid's save writes the note too; the buttons then have nothing left to save.
     EditorAnual* primera = rejilla();
-    primera->guardarAdemas = [this](db::Database& base) {
-        manejo::guardarNota(base, ganadero(), datos_.columnaNota, Nota->toPlainText());
-    };
+    primera->guardarAdemas = [this](db::Database& base) { nota->guardar(base); };
     if (datos_.antesDeGuardar)
         primera->antesDeGuardar = [this](db::Database& base) { datos_.antesDeGuardar(base, ganadero()); };
-    primera->despuesDeGuardar = [this] { botones(false); };
-
-    alEvento(Nota, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusIn) {
-            Nota->selectAll();
-        } else if (e->type() == QEvent::KeyRelease) {
-            if (rejilla()->filaAbierta()) {
-                rejilla()->Abandonar();
-                cargarNota();
-                botones(false);
-            } else {
-                botones(true);
-            }
-        }
-        return false;
-    });
-    alPulsar(B_Guardar, [this] { Guardar(); });
-    alPulsar(B_Cancelar, [this] { Cancelar(); });
-    botones(false);
+    primera->despuesDeGuardar = [this] { nota->botones(false); };
+    nota->abandonar = [primera] {
+        if (!primera->filaAbierta()) return false;
+        primera->Abandonar();
+        return true;
+    };
+    alPulsar(nota->B_Guardar, [this] { Guardar(); });
+    alPulsar(nota->B_Cancelar, [this] { Cancelar(); });
 }
 
 void PaginaAnual::prepararVentana() {
@@ -60,8 +43,8 @@ void PaginaAnual::prepararVentana() {
         e->Activar(false);
         e->Iniciar();
     }
-    Nota->clear();
-    botones(false);
+    nota->Nota->clear();
+    nota->botones(false);
 }
 
 void PaginaAnual::cargarGanadero() {
@@ -74,12 +57,7 @@ void PaginaAnual::cargarPagina() {
 
 void PaginaAnual::Cargar() {
     for (EditorAnual* e : rejillas_) e->Cargar();
-    cargarNota();
-    botones(false);
-}
-
-void PaginaAnual::cargarNota() {
-    ui::atrapar([this] { Nota->setPlainText(manejo::nota(ganadero(), datos_.columnaNota)); });
+    nota->cargar();
 }
 
 // The lines as the grid shows them (an open line is not among them) and the note.
@@ -94,5 +72,3 @@ void PaginaAnual::Cancelar() {
     rejilla()->LimpiarLinea();
     Cargar();
 }
-
-void PaginaAnual::botones(bool activos) { nota_->botones(activos); }

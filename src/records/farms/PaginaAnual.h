@@ -1,28 +1,21 @@
 #pragma once
+#include "records/farms/NotaGanadero.h"
 #include "records/farms/ParteGanadero.h"
 #include "shell/familias/EditorAnual.h"
 
 #include <functional>
 #include <vector>
 
-class NotaAnual;
-class QPlainTextEdit;
-class QPushButton;
-
 // What a yearly page of the farmer window is, as data: its grids (the first
 // keeps the page's note and its Guardar and Cancelar buttons; a further grid
-// saves only itself), the note's column of T_Ganaderos, the names of its
-// controls and when it loads.
+// saves only itself), the note and its controls, and when it loads.
 struct DatosPaginaAnual {
     struct Rejilla {
         QString nombre;  // "GridIPR"
         MiembroAnual miembro;
     };
     std::vector<Rejilla> rejillas;
-    QString columnaNota;  // "ObsIPR"
-    QString cajaNota;     // "Ct_ObsIPR"
-    QString guardar;      // "B_GuardarIPR"
-    QString cancelar;     // "B_CancelarIPR"
+    NotaGanadero::Nombres nota;
     bool conGanadero = false;  // loads with every farmer (a tab), not when shown (a page)
     // Runs in the first grid's save, before the farm's rows are deleted.
     std::function<void(db::Database&, std::int64_t ganadero)> antesDeGuardar;
@@ -38,9 +31,7 @@ public:
     PaginaAnual(Ganaderos& ventana, DatosPaginaAnual datos);
 
     EditorAnual* rejilla(int i = 0) const { return rejillas_.at(static_cast<size_t>(i)); }
-    QPlainTextEdit* Nota;
-    QPushButton* B_Guardar;
-    QPushButton* B_Cancelar;
+    NotaGanadero* nota;
 
     void prepararVentana() override;
     void cargarGanadero() override;
@@ -51,10 +42,6 @@ public:
     void Cancelar();
 
 private:
-    void botones(bool activos);
-    void cargarNota();
-
     DatosPaginaAnual datos_;
     std::vector<EditorAnual*> rejillas_;
-    NotaAnual* nota_;
 };

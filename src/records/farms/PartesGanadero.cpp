@@ -4,6 +4,7 @@
 #include "records/farms/FichaIPRDatos.h"
 #include "records/farms/ManejoAnual.h"
 #include "records/farms/PaginaAnual.h"
+#include "records/farms/PaginaSistemaProduccion.h"
 #include "records/farms/PestanaCebo.h"
 
 namespace {
@@ -11,10 +12,7 @@ namespace {
 DatosPaginaAnual datosPagina(std::vector<DatosPaginaAnual::Rejilla> rejillas, const QString& nota, const QString& sufijo) {
     DatosPaginaAnual d;
     d.rejillas = std::move(rejillas);
-    d.columnaNota = nota;
-    d.cajaNota = QStringLiteral("Ct_") + nota;
-    d.guardar = QStringLiteral("B_Guardar") + sufijo;
-    d.cancelar = QStringLiteral("B_Cancelar") + sufijo;
+    d.nota = {nota, QStringLiteral("Ct_") + nota, QStringLiteral("B_Guardar") + sufijo, QStringLiteral("B_Cancelar") + sufijo};
     return d;
 }
 
@@ -38,4 +36,5 @@ void Ganaderos::crearPartes() {
     ponerPagina(4, new PaginaAnual(*this, datosPagina({{QStringLiteral("GridVacu"), manejo::miembroVacunaciones()},
                                                   {QStringLiteral("GridFVacu"), manejo::miembroFechasVacu()}},
                                                  QStringLiteral("ObsVacunaciones"), QStringLiteral("ObsVacu"))));
+    ponerPagina(5, new PaginaSistemaProduccion(*this));
 }

@@ -5,6 +5,7 @@
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
 #include "ui/HandlerTrap.h"
+#include "ui/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -90,7 +91,14 @@ QString DialogoInforme::textoAnio() const { return Filtro && Filtro->Ct_E ? Filt
 
 int DialogoInforme::anio() const { return textoAnio().toInt(); }
 
-void DialogoInforme::procesar(const CorridaInforme& corrida, const PeticionInforme& peticion,
-                              informe::ControlInforme* inf) {
-    ProcesoInforme(Conexion(), corrida, avance, inf ? *inf : ui::formulario<Principal>().Inf, peticion);
+void DialogoInforme::procesar(CorridaInforme corrida, const PeticionInforme& peticion, informe::ControlInforme* inf,
+                              const QString& sinFilas) {
+    bool vacia = false;
+    if (!sinFilas.isEmpty())
+        corrida.sinFilas = [&] {
+            vacia = true;
+            ui::informar(sinFilas, QStringLiteral("Información"), ui::Icono::Informacion);
+        };
+    LlenarInforme(Conexion(), corrida, avance);
+    if (!vacia) MostrarInforme(inf ? *inf : ui::formulario<Principal>().Inf, peticion);
 }

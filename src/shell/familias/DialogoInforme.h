@@ -57,9 +57,11 @@ protected:
     int anio() const;
 
     // A run through the pipeline, shown on `inf` (the main window's Inf
-    // unless the dialog has a control of its own).
-    void procesar(const CorridaInforme& corrida, const PeticionInforme& peticion,
-                  informe::ControlInforme* inf = nullptr);
+    // unless the dialog has a control of its own). With a `sinFilas` text,
+    // a driving query without rows shows that message ("Información") and
+    // no report.
+    void procesar(CorridaInforme corrida, const PeticionInforme& peticion, informe::ControlInforme* inf = nullptr,
+                  const QString& sinFilas = {});
 
     AvanceCiclo avance;  // the progress window of the runs
 

@@ -1,14 +1,16 @@
 #include "shell/familias/NotaAnual.h"
 
 #include "shell/familias/Boton.h"
+#include "shell/familias/Eventos.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NotaAnual::NotaAnual(const QString& caja, const QString& guardar, const QString& cancelar, QWidget* padre)
+NotaAnual::NotaAnual(QWidget* padre, const QString& caja, const QString& guardar, const QString& cancelar)
     : QWidget(padre) {
     Nota = new QPlainTextEdit(this);
     Nota->setObjectName(caja);
@@ -25,6 +27,16 @@ NotaAnual::NotaAnual(const QString& caja, const QString& guardar, const QString&
     l->setContentsMargins(0, 0, 0, 0);
     l->addLayout(nota, 1);
     l->addLayout(columna);
+
+    alEvento(Nota, [this](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) {
+            Nota->selectAll();
+        } else if (e->type() == QEvent::KeyRelease) {
+            if (abandonar && abandonar()) abandonada();
+            else botones(true);
+        }
+        return false;
+    });
     botones(false);
 }
 

@@ -1,19 +1,26 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
 
-// The note of a tab of year grids: "Observaciones" over the note box and, at
-// its right, the tab's Guardar and Cancelar buttons (1575 x 375 twips),
-// which only a changed note enables. The controls carry the names given.
+// The note of a tab or page of year grids: "Observaciones" over the note
+// box and, at its right, the tab's Guardar and Cancelar buttons (1575 x 375
+// twips; the tab says what they do). Entering the box selects its text. A
+// key released in it enables both buttons, unless `abandonar` drops an open
+// entry of the tab instead (it gives true).
 class NotaAnual : public QWidget {
 public:
-    NotaAnual(const QString& caja, const QString& guardar, const QString& cancelar, QWidget* padre);
+    NotaAnual(QWidget* padre, const QString& caja, const QString& guardar, const QString& cancelar);
 
     QPlainTextEdit* Nota;
     QPushButton* B_Guardar;
     QPushButton* B_Cancelar;
+    std::function<bool()> abandonar;
 
     void botones(bool activos);
+
+protected:
+    virtual void abandonada() {}  // after `abandonar` dropped an entry
 };

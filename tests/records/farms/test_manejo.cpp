@@ -189,32 +189,32 @@ TEST_F(Manejo, FechasDeVacunacionSeNumeranPorLinea) {
     EXPECT_EQ(lineas(fechas), (QStringList{"05/03/2005|||", "07/03/2005||08/03/2005|"}));
     // The programme grid of the same page and the note were not touched.
     EXPECT_EQ(filas("SELECT 1 FROM T_Vacunaciones"), 0);
-    EXPECT_FALSE(p.B_Guardar->isEnabled());
+    EXPECT_FALSE(p.nota->B_Guardar->isEnabled());
 }
 
 TEST_F(Manejo, LaNotaSeGuardaConLasLineasYSeRestaura) {
     Conexion().exec("UPDATE T_Ganaderos SET ObsAI = 'guardada' WHERE Id_Ganadero = 12");
     PaginaAnual& p = ir(kInvernal);
     EditorAnual& e = *p.rejilla();
-    EXPECT_EQ(p.Nota->toPlainText(), "guardada");
-    EXPECT_FALSE(p.B_Guardar->isEnabled());
+    EXPECT_EQ(p.nota->Nota->toPlainText(), "guardada");
+    EXPECT_FALSE(p.nota->B_Guardar->isEnabled());
 
     // Typing in the note enables the buttons; Cancelar puts the stored note back.
-    QTest::keyClicks(p.Nota, " y otra");
-    EXPECT_TRUE(p.B_Guardar->isEnabled());
-    p.B_Cancelar->click();
-    EXPECT_EQ(p.Nota->toPlainText(), "guardada");
-    EXPECT_FALSE(p.B_Cancelar->isEnabled());
+    QTest::keyClicks(p.nota->Nota, " y otra");
+    EXPECT_TRUE(p.nota->B_Guardar->isEnabled());
+    p.nota->B_Cancelar->click();
+    EXPECT_EQ(p.nota->Nota->toPlainText(), "guardada");
+    EXPECT_FALSE(p.nota->B_Cancelar->isEnabled());
 
     // A note typed for a farm with no line yet is stored by Guardar.
-    p.Nota->setPlainText("nueva");
-    QTest::keyClick(p.Nota, Qt::Key_Shift);
-    p.B_Guardar->click();
+    p.nota->Nota->setPlainText("nueva");
+    QTest::keyClick(p.nota->Nota, Qt::Key_Shift);
+    p.nota->B_Guardar->click();
     EXPECT_EQ(notaGuardada("ObsAI"), "nueva");
-    EXPECT_FALSE(p.B_Guardar->isEnabled());
+    EXPECT_FALSE(p.nota->B_Guardar->isEnabled());
 
     // A commit stores the note typed before it.
-    p.Nota->setPlainText("con la línea");
+    p.nota->Nota->setPlainText("con la línea");
     nuevaLinea(e, {"2004", "1/11/03", "31/03/04", "Bueno"});
     EXPECT_EQ(filasDe("SELECT AñoNatural, InicioPI, FinPI, AlimVacas, AlimNov FROM T_AlimentacionInvernal"),
               QStringList{QString::fromUtf8("2004|2003-11-01|2004-03-31|Bueno|∅")});
@@ -223,9 +223,9 @@ TEST_F(Manejo, LaNotaSeGuardaConLasLineasYSeRestaura) {
     // A key released in the note while a line is open drops the line and the key.
     ASSERT_TRUE(e.AbrirLinea(1));
     QTest::keyClicks(e.caja(2), "5");
-    QTest::keyClick(p.Nota, Qt::Key_X);
+    QTest::keyClick(p.nota->Nota, Qt::Key_X);
     EXPECT_FALSE(e.filaAbierta());
-    EXPECT_EQ(p.Nota->toPlainText(), QString::fromUtf8("con la línea"));
+    EXPECT_EQ(p.nota->Nota->toPlainText(), QString::fromUtf8("con la línea"));
     EXPECT_EQ(e.celda(1, 2), "01/11/2003");
 }
 
@@ -291,11 +291,11 @@ TEST_F(Manejo, LaPestanaYLaFichaIPRNoSeBorranLoSuyo) {
     EXPECT_EQ(filasDe("SELECT AñoNatural, PrimVac FROM T_IPR WHERE Id_Ganadero = 25"), QStringList{"2003|otro"});
 
     // The tab loads with every farmer and keeps its note.
-    p.Nota->setPlainText("primavera");
-    QTest::keyClick(p.Nota, Qt::Key_Shift);
-    p.B_Guardar->click();
+    p.nota->Nota->setPlainText("primavera");
+    QTest::keyClick(p.nota->Nota, Qt::Key_Shift);
+    p.nota->B_Guardar->click();
     EXPECT_EQ(notaGuardada("ObsIPR"), "primavera");
     cargar(ventana(), "25");
-    EXPECT_EQ(p.Nota->toPlainText(), "");
+    EXPECT_EQ(p.nota->Nota->toPlainText(), "");
     EXPECT_EQ(lineas(e), QStringList{"2003|||"});
 }

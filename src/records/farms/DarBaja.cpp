@@ -1,0 +1,75 @@
+#include "records/farms/DarBaja.h"
+
+#include "records/farms/BajaGanadero.h"
+#include "shell/Utilidades.h"
+#include "shell/familias/CerrarVentana.h"
+#include "shell/familias/Eventos.h"
+#include "shell/familias/FiltroTeclas.h"
+#include "shell/familias/LargoMaximo.h"
+#include "shell/familias/SeleccionarTexto.h"
+#include "ui/MessageService.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DarBaja::DarBaja() {
+    ET_Estandar0 = new QLabel(QStringLiteral("Fecha"), this);
+    CT_Estandar0 = new QLineEdit(this);
+    CT_Estandar0->setMaxLength(10);
+    CT_Estandar0->setFixedWidth(CT_Estandar0->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    ET_Estandar1 = new QLabel(QStringLiteral("Motivo"), this);
+    CT_Estandar1 = new QPlainTextEdit(this);
+    CT_Estandar1->setFixedHeight(CT_Estandar1->fontMetrics().lineSpacing() * 3 + 12);
+    B_Aceptar = botonFicha(QStringLiteral("B_Aceptar"), QStringLiteral("Aceptar"));
+    B_Cancelar = botonFicha(QStringLiteral("B_Cancelar"), QStringLiteral("Cancelar"));
+
+    auto* campos = new QGridLayout;
+    campos->addWidget(ET_Estandar0, 0, 0);
+    campos->addWidget(CT_Estandar0, 0, 1, Qt::AlignLeft);
+    campos->addWidget(ET_Estandar1, 1, 0, Qt::AlignTop);
+    campos->addWidget(CT_Estandar1, 1, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(B_Aceptar);
+    botones->addWidget(B_Cancelar);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(campos);
+    l->addLayout(botones);
+
+    FiltroTeclas(CT_Estandar0, ui::FiltroTexto::Fecha);
+    SeleccionarTexto(CT_Estandar0);
+    LargoMaximo(CT_Estandar1, 50);
+    // Enter in the date accepts.
+    alEvento(CT_Estandar0, [this](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+        Aceptar();
+        return true;
+    });
+    alPulsar(B_Aceptar, [this] { Aceptar(); });
+    CerrarVentana(B_Cancelar);
+}
+
+void DarBaja::preparar(std::int64_t ganadero, const QString& nombre, const QString& apellidos) {
+    ganadero_ = ganadero;
+    setWindowTitle(QStringLiteral("Dar de Baja a: ") + nombre + QLatin1Char(' ') + apellidos);
+    CT_Estandar0->clear();
+    CT_Estandar1->clear();
+}
+
+void DarBaja::Aceptar() {
+    if (!EsFecha(CT_Estandar0->text())) {
+        ui::informar(QStringLiteral("La fecha no es correcta, dd/mm/aa"), QStringLiteral("Atención!"), ui::Icono::Exclamacion);
+        CT_Estandar0->setFocus();
+        return;
+    }
+    ganadero::darDeBaja(ganadero_, CT_Estandar0->text(), CT_Estandar1->toPlainText());
+    done(QDialog::Accepted);
+}
