@@ -6,6 +6,7 @@
 // table), so a hand-over value nobody reads, a list nobody refills or a
 // command nobody registered shows here.
 #include "CarpetaPrueba.h"
+#include "Plantillas.h"
 #include "RespuestaSelector.h"
 
 #include "Clock.h"
@@ -26,9 +27,13 @@
 #include "shell/familias/IconoBusDato.h"
 #include "shell/selector/Selector.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -303,6 +308,44 @@ TEST_F(CaminoDiario, LoQueCambiaElPartoSobreviveAlGuardarLaVaca) {
     EXPECT_EQ(valor("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 2500001"), "Estrellas");
     EXPECT_EQ(valor("SELECT CuartosPerdidos FROM T_Partos WHERE Id_Parto = 1"), "2");
     EXPECT_TRUE(c.mensajes.vistos.empty()) << c.mensajes.ultimo().texto.toStdString();
+}
+
+// Every item of the main window's menus and toolbar opens its window once
+// the program has registered its commands: none answers "not available",
+// none fails.
+TEST_F(CaminoDiario, CadaOpcionAbreSuVentana) {
+    const QStringList fuera{"Mnu_Salir", "Mnu_Compactar", "Mnu_Manual", "MnuPpal"};  // their own tests
+    QStringList opciones;
+    for (QAction* a : ui::formulario<Principal>().findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && !a->menu() && !a->isSeparator() && !fuera.contains(a->objectName()))
+            opciones << a->objectName();
+    opciones.removeDuplicates();
+    ASSERT_GE(opciones.size(), 25);
+    for (const QString& plantilla : QDir(QStringLiteral(VALDORA_DIR_FUENTES "/Informes")).entryList(QDir::Files))
+        copiarPlantilla(plantilla, c.ruta(QStringLiteral("Informes")));
+    int modales = 0;
+    ui::usarEjecutorModal([&](QWidget&) {
+        ++modales;
+        return 0;
+    });
+    for (const char* modo : {"CENTRAL", "VETERINARIO"}) {
+        modulo().sesion.ModoSesion = t(modo);
+        for (const QString& opcion : opciones) {
+            Principal& p = ui::formulario<Principal>();
+            p.show();
+            const int antes = modales;
+            p.menu(opcion)->trigger();
+            bool abierta = modales > antes;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                abierta = abierta || (w != &p && w->isVisible() && !w->windowTitle().isEmpty());
+            EXPECT_TRUE(abierta) << opcion.toStdString() << " in " << modo;
+            EXPECT_TRUE(c.mensajes.vistos.empty())
+                << opcion.toStdString() << ": " << c.mensajes.ultimo().texto.toStdString();
+            c.mensajes.vistos.clear();
+            ui::descargarTodos();
+            QApplication::processEvents();
+        }
+    }
 }
 
 }  // namespace
