@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -530,6 +531,39 @@ TEST_F(Familias, EditorAnualUnaLineaEnEdicionPorRejilla) {
     EXPECT_TRUE(serologia.Confirmar());
     EXPECT_EQ(serologia.Rows(), 3);
     EXPECT_EQ(Conexion().count("SELECT 1 FROM T_PatologiaSem"), 2);
+}
+
+// Columns narrower than what they show grow to show it whole (a date with
+// its four-digit year, a heading, a list's item, a stored text), and the
+// input row's boxes follow their columns; wide columns keep their width.
+TEST_F(Familias, EditorAnualEnsanchaLasColumnasQueNoMuestranSuTexto) {
+    MiembroAnual m;
+    m.tabla = "T_AlimentacionInvernal";
+    m.dueno = {"Id_Ganadero"};
+    m.columnas = {columnaOculta(), columnaCaja("AñoNatural", 300, "AñoNatural", ValorCelda::Entero, {}, 4),
+                  columnaCaja("Inicio", 450, "InicioPI", ValorCelda::Fecha, FiltroTexto::Fecha, 10),
+                  columnaLista("Vacas", 300, "AlimVacas", {"Hierba y heno de pradera"}),
+                  columnaCaja("Novillas", 300, "AlimNov"), columnaCaja("Fin", 3000, "FinPI", ValorCelda::Fecha)};
+    Conexion().insert("T_AlimentacionInvernal", {{"Id_Ganadero", 10}, {"AñoNatural", 2031}, {"InicioPI", "2031-06-01"},
+                                                 {"AlimNov", "Silo de maíz con paja"}});
+    QWidget ventana;
+    EditorAnual e(m, &ventana);
+    e.Dueno = [] { return db::Params{10}; };
+    ASSERT_TRUE(e.Cargar());
+    ASSERT_EQ(e.celda(1, 2), "01/06/2031");
+    const QFontMetrics letra = e.Rejilla->fontMetrics();
+    const struct { int columna; QString texto; QFontMetrics fm; } casos[] = {
+        {1, "AñoNatural", e.Rejilla->horizontalHeader()->fontMetrics()},
+        {2, "01/06/2031", letra},
+        {3, "Hierba y heno de pradera", letra},
+        {4, "Silo de maíz con paja", letra},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_GT(e.Rejilla->columnWidth(caso.columna), caso.fm.horizontalAdvance(caso.texto)) << caso.texto.toStdString();
+        EXPECT_EQ(e.entrada(caso.columna)->maximumWidth(), e.Rejilla->columnWidth(caso.columna));
+    }
+    EXPECT_EQ(e.Rejilla->columnWidth(5), 200);
+    EXPECT_TRUE(e.Rejilla->isColumnHidden(0));
 }
 
 TEST_F(Familias, FiltroGanaderosListasYUnSoloGanadero) {

@@ -3,10 +3,11 @@
 #include "records/farms/Cebo.h"
 #include "records/farms/Ganaderos.h"
 #include "records/farms/Lotes.h"
-#include "shell/Modulo.h"
-#include "shell/Principal.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/Modulo.h"
+#include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 
@@ -49,7 +50,6 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
     GridCebo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridCebo->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridCebo->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridCebo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     B_AnadirCebo = new QPushButton(QStringLiteral("Ficha de Cebo"), this);
     B_AnadirCebo->setObjectName(QStringLiteral("B_AñadirCebo"));
     B_AnadirCebo->setAutoDefault(false);
@@ -94,6 +94,7 @@ void PestanaCebo::PrepararGridCebo() {
         GridCebo->setColumnHidden(c, kColumnas[c].ancho == 0);
     }
     GridCebo->setHorizontalHeaderLabels(titulos);
+    ensancharColumnas(GridCebo);
 }
 
 void PestanaCebo::CargarCebos() {
@@ -107,6 +108,7 @@ void PestanaCebo::CargarCebos() {
                 item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
                 GridCebo->setItem(f, c, item);
             }
+        ensancharColumnas(GridCebo);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include "ErrorApp.h"
 #include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
@@ -140,12 +141,13 @@ void EditorAnual::crearFila(QWidget* fila) {
         entradas_.push_back(control);
         if (ancho == 0) {
             if (control) control->hide();
-        } else if (control) {
-            control->setFixedWidth(ancho);
-            layout->addWidget(control);
-        } else {
-            layout->addSpacing(ancho);
+            huecosFila_.push_back(nullptr);
+            continue;
         }
+        QWidget* hueco = control ? control : new QWidget(fila);
+        hueco->setFixedWidth(ancho);
+        layout->addWidget(hueco);
+        huecosFila_.push_back(hueco);
     }
     layout->addStretch(1);
 }
@@ -230,6 +232,21 @@ void EditorAnual::Iniciar() {
         ponerCelda(1, c, {});
     }
     Rejilla->setHorizontalHeaderLabels(titulos);
+    ajustarAnchos();
+}
+
+// Each shown column as wide as its heading, a date, its list's items and its
+// lines need; the input row's control above it follows.
+void EditorAnual::ajustarAnchos() {
+    for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
+        const ColumnaAnual& col = m_.columnas[c];
+        if (col.ancho == 0) continue;
+        QStringList muestras = col.elementos;
+        if (col.valor == ValorCelda::Fecha) muestras << muestraFecha();
+        const int ancho = anchoNecesario(Rejilla, c, col.ancho / kTwipsPorPixel, muestras);
+        Rejilla->setColumnWidth(c, ancho);
+        if (QWidget* hueco = huecosFila_.at(static_cast<size_t>(c))) hueco->setFixedWidth(ancho);
+    }
 }
 
 QString EditorAnual::condicionFilas() const {
@@ -258,6 +275,7 @@ void EditorAnual::leer() {
         for (int fila = 1; fila <= static_cast<int>(lineas.size()); ++fila)
             for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
                 ponerCelda(fila, c, lineas[fila - 1].value(c));
+        ajustarAnchos();
         leida_ = true;
         return;
     }
@@ -279,6 +297,7 @@ void EditorAnual::leer() {
             ponerCelda(linea, columnas[i], textoCelda(m_.columnas[columnas[i]].valor, r.value(static_cast<int>(i))));
         ++linea;
     }
+    ajustarAnchos();
     leida_ = true;
 }
 

@@ -178,9 +178,11 @@ private:
     QString condicionFilas() const;
     bool hayFilaVacia() const;
     db::Params valoresDueno() const;
+    void ajustarAnchos();
 
     MiembroAnual m_;
     std::vector<QWidget*> entradas_;
+    std::vector<QWidget*> huecosFila_;  // what stands above each column in the input row (control or space)
     bool abierta_ = false;
     bool leida_ = true;  // false while (or after) reading the stored lines failed
 };
