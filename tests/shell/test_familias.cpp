@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -564,6 +565,22 @@ TEST_F(Familias, EditorAnualEnsanchaLasColumnasQueNoMuestranSuTexto) {
     }
     EXPECT_EQ(e.Rejilla->columnWidth(5), 200);
     EXPECT_TRUE(e.Rejilla->isColumnHidden(0));
+
+    // The row does not widen the editor: it scrolls with the grid, each control over its column.
+    ventana.resize(250, 300);
+    e.resize(250, 300);
+    ventana.show();
+    QApplication::processEvents();
+    EXPECT_LT(e.minimumSizeHint().width(), 250);
+    auto sobreSuColumna = [&](int columna) {
+        const int xColumna = e.Rejilla->viewport()->mapTo(&e, QPoint(e.Rejilla->columnViewportPosition(columna), 0)).x();
+        return e.entrada(columna)->mapTo(&e, QPoint(0, 0)).x() == xColumna;
+    };
+    EXPECT_TRUE(sobreSuColumna(2));
+    e.Rejilla->horizontalScrollBar()->setValue(120);
+    QApplication::processEvents();
+    EXPECT_TRUE(sobreSuColumna(2));
+    EXPECT_TRUE(sobreSuColumna(4));
 }
 
 TEST_F(Familias, FiltroGanaderosListasYUnSoloGanadero) {

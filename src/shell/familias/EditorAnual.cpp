@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,12 +106,25 @@ EditorAnual::EditorAnual(MiembroAnual miembro, QWidget* padre) : QWidget(padre),
     Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
     Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* fila = new QWidget(this);
-    crearFila(fila);
+    // The input row scrolls sideways with the grid, so that each control
+    // stays over its column however wide the columns are.
+    Rejilla->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fila_ = new QWidget;
+    crearFila(fila_);
+    marcoFila_ = new QScrollArea(this);
+    marcoFila_->setFrameShape(QFrame::NoFrame);
+    marcoFila_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    marcoFila_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    marcoFila_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    marcoFila_->setWidget(fila_);
+    connect(Rejilla->horizontalScrollBar(), &QScrollBar::valueChanged, marcoFila_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(marcoFila_->horizontalScrollBar(), &QScrollBar::valueChanged, Rejilla->horizontalScrollBar(),
+            &QScrollBar::setValue);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(fila);
+    layout->addWidget(marcoFila_);
     layout->addWidget(Rejilla);
     instalarEventos();
     Iniciar();
@@ -149,6 +164,8 @@ void EditorAnual::crearFila(QWidget* fila) {
         layout->addWidget(hueco);
         huecosFila_.push_back(hueco);
     }
+    // As far right as the grid's lines go, beside its vertical scroll bar.
+    layout->addSpacing(Rejilla->verticalScrollBar()->sizeHint().width() + Rejilla->frameWidth());
     layout->addStretch(1);
 }
 
@@ -247,6 +264,14 @@ void EditorAnual::ajustarAnchos() {
         Rejilla->setColumnWidth(c, ancho);
         if (QWidget* hueco = huecosFila_.at(static_cast<size_t>(c))) hueco->setFixedWidth(ancho);
     }
+    ajustarFila();
+}
+
+// The row's frame as high as the row's controls shown (none: no height).
+void EditorAnual::ajustarFila() {
+    fila_->adjustSize();
+    marcoFila_->setFixedHeight(fila_->sizeHint().height());
+    marcoFila_->horizontalScrollBar()->setValue(Rejilla->horizontalScrollBar()->value());
 }
 
 QString EditorAnual::condicionFilas() const {
@@ -357,6 +382,7 @@ void EditorAnual::Activar(bool abrir) {
         entradas_[c]->setEnabled(abrir);
         if (m_.ocultarCerrada && m_.columnas[c].ancho > 0) entradas_[c]->setVisible(abrir);
     }
+    if (m_.ocultarCerrada) ajustarFila();
 }
 
 QLineEdit* EditorAnual::caja(int columna) const { return qobject_cast<QLineEdit*>(entrada(columna)); }
