@@ -1,5 +1,7 @@
+#include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
 #include "Clock.h"
+#include "ImpresionQt.h"
 #include "VentanaEjemplo.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
@@ -22,8 +24,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -62,8 +62,7 @@ protected:
     Principal& principal() { return ui::formulario<Principal>(); }
 
     static EstadoBotones botones(const VentanaEjemplo& w) {
-        return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Eliminar->isEnabled(),
-                w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_CerrarGeneral->isEnabled()};
+        return botonesActivos(w, w.B_Eliminar, w.B_CerrarGeneral);
     }
     // A code typed over the box's text, then Enter.
     static void teclearCodigo(VentanaEjemplo& w, const QString& codigo) {
@@ -99,10 +98,6 @@ protected:
 
     CarpetaPrueba c;
 };
-
-const EstadoBotones kSinRegistro{true, false, false, false, false, true};
-const EstadoBotones kEditando{false, false, false, true, true, false};
-const EstadoBotones kMostrado{true, true, true, false, false, true};
 
 }  // namespace
 
