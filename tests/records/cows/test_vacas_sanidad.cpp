@@ -448,7 +448,7 @@ TEST_F(SanidadPrueba, FocoYTeclasEnLaObservacion) {
         enfocar(p.anual->Rejilla);
         EXPECT_FALSE(p.ciclos->filaAbierta());
         EXPECT_EQ(p.ciclos->celda(1, 4), ibr ? "Negativa" : "");
-        EXPECT_FALSE(w.filasEntrada.enUso(ibr ? FilasEntrada::IBRCiclo : FilasEntrada::CCCiclo));
+        EXPECT_TRUE(p.ciclos->entrada(4)->isHidden());  // the closed row is hidden
         ui::descargar<Vacas>();
     }
 }
