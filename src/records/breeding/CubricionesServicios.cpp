@@ -7,6 +7,7 @@
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
+#include "shell/familias/MarcaLinea.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
@@ -151,7 +152,7 @@ void Cubriciones::pintarServicios() {
 void Cubriciones::pintarFila(int fila, bool editando) {
     for (int col = 0; col < 10; ++col)
         if (QTableWidgetItem* item = GridServicios->item(fila - 1, col))
-            item->setBackground(editando ? familia::kEdicion : familia::kAmarillo);
+            item->setBackground(editando ? kColorEdicion : familia::kAmarillo);
 }
 
 // TotalServicios counts the services; TotalInsem is the last service's

@@ -19,7 +19,6 @@ namespace familia {
 
 inline const QColor kAmarillo(255, 255, 192);  // boxes whose value is derived
 inline const QColor kRojo(255, 25, 25);        // a value that calls for attention
-inline const QColor kEdicion(150, 200, 200);   // the grid line being edited
 
 // The background of a box.
 void fondo(QWidget* caja, const QColor& color);
