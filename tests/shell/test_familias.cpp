@@ -7,6 +7,7 @@
 #include "shell/Principal.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/EditorAnual.h"
+#include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroGanaderos.h"
 #include "shell/familias/FiltroTeclas.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,6 +142,29 @@ TEST(SeleccionarTexto, EntrarEnLaCajaSeleccionaTodo) {
     QFocusEvent entrar(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&caja, &entrar);
     EXPECT_EQ(caja.selectedText(), "2024");
+}
+
+// Enter and (when handled) Esc stop at the box; without an Esc handler Esc
+// goes on to the box, as any other key does.
+TEST(AlIntro, EnterYEscSoloCuandoSeManejan) {
+    QStringList vistos;
+    QLineEdit conEsc, sinEsc;
+    alIntro(&conEsc, [&] { vistos << "intro"; }, [&] { vistos << "esc"; });
+    alIntro(&sinEsc, [&] { vistos << "intro sin esc"; });
+    QTest::keyClick(&conEsc, Qt::Key_Enter);
+    QTest::keyClick(&conEsc, Qt::Key_Escape);
+    QTest::keyClick(&sinEsc, Qt::Key_Return);
+    QTest::keyClick(&sinEsc, Qt::Key_Escape);
+    QTest::keyClicks(&sinEsc, "7");
+    EXPECT_EQ(vistos, QStringList({"intro", "esc", "intro sin esc"}));
+    EXPECT_EQ(sinEsc.text(), "7");
+
+    QDialog dialogo;
+    auto* caja = new QLineEdit(&dialogo);
+    alIntro(caja, [&] { vistos << "fecha"; });
+    dialogo.show();
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_FALSE(dialogo.isVisible());  // Esc reached the dialog and closed it
 }
 
 TEST(EstadoFicha, BotonesDeCadaFase) {

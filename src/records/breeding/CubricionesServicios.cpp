@@ -107,7 +107,7 @@ void Cubriciones::conectarServicios() {
     std::vector<QWidget*> entrada(Ct_S.begin(), Ct_S.end());
     entrada.insert(entrada.end(), {Cb_Tto, Cd_S0});
     for (QWidget* control : entrada)
-        familia::alIntroYEsc(control, [this] { GuardarServicio(); }, [this] { CancelarServicio(); });
+        alIntro(control, [this] { GuardarServicio(); }, [this] { CancelarServicio(); });
 
     alEvento(GridServicios, [this](QEvent* e) {
         if (e->type() == QEvent::FocusIn) CancelarServicio();
