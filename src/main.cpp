@@ -1,10 +1,4 @@
-#include "exchange/ComandosIntercambio.h"
-#include "indices/ComandosIndices.h"
-#include "records/breeding/ComandosReproduccion.h"
-#include "records/cows/ComandosVacas.h"
-#include "records/farms/ComandosGanaderos.h"
-#include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
-#include "reports/ComandosInformes.h"
+#include "programa/ComandosPrograma.h"
 #include "shell/Arranque.h"
 #include "shell/Modulo.h"
 #include "shell/Presentacion.h"
@@ -41,13 +35,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 
     modulo().CarpetaAplicacion = QCoreApplication::applicationDirPath();
-    informes::registrarComandos();
-    indices::registrarComandos();
-    veterinarios_toros::registrarComandos();
-    ganaderos::registrarComandos();
-    vacas::registrarComandos();
-    reproduccion::registrarComandos();
-    intercambio::registrarComandos();
+    programa::registrarComandos();
     if (!arranque::Main()) return 1;
     ui::mostrarNoModal<Presentacion>();
     return app.exec();

@@ -25,6 +25,10 @@ db::Params clavesLote(const Lote& l) { return {l.idParto, l.ganadero, l.vaca, l.
 db::Value fecha(const QString& t) { return valorGuardado(ValorCelda::Fecha, t); }
 db::Value texto(const QString& t) { return t.isEmpty() ? db::Value(db::null) : db::Value(t); }
 
+// A calf without an origin is bred on the farm: its batch says so, at the
+// creation and at every refresh, or the fattening counts would miss it.
+QString origenDelLote(const Lote& l) { return l.origen.isEmpty() ? QStringLiteral("Propio") : l.origen; }
+
 }  // namespace
 
 std::vector<std::int64_t> terneros(const Clave& c) {
@@ -79,7 +83,7 @@ void crearCebo(const Lote& l) {
                 {{QStringLiteral("Id_Cebo"), numero},
                  {QStringLiteral("Id_Parto"), l.idParto},
                  {QStringLiteral("Id_Ganadero"), l.ganadero},
-                 {QStringLiteral("Origen"), l.origen.isEmpty() ? QStringLiteral("Propio") : l.origen},
+                 {QStringLiteral("Origen"), origenDelLote(l)},
                  {QStringLiteral("Id_Vaca"), l.vaca},
                  {QStringLiteral("AñoRef"), l.anioRef},
                  {QStringLiteral("N_Parto"), l.nParto},
@@ -105,7 +109,7 @@ void borrarCebo(const Lote& l) {
 }
 
 void actualizarCebo(const Lote& l) {
-    db::Params p{fecha(l.fechaDestete), texto(l.saneamiento), texto(l.sexo), fecha(l.fechaNac), l.origen};
+    db::Params p{fecha(l.fechaDestete), texto(l.saneamiento), texto(l.sexo), fecha(l.fechaNac), origenDelLote(l)};
     const db::Params claves = clavesLote(l);
     p.insert(p.end(), claves.begin(), claves.end());
     Conexion().exec(QStringLiteral("UPDATE T_Cebo SET FechaCebo = ?, Saneamiento = ?, Sexo = ?, FechaNac = ?, Origen = ?") +

@@ -53,8 +53,8 @@ void crearCebo(const Lote& l);
 // Deletes the calf's batch, whatever its mark, and unlinks the calf.
 void borrarCebo(const Lote& l);
 // Brings the batch in step with the calf: weaning date, sanitary number,
-// sex, birth date and origin; a batch marked as changed, or not marked
-// either way, is left as it is.
+// sex, birth date and origin ("Propio" when the calf has none); a batch
+// marked as changed, or not marked either way, is left as it is.
 void actualizarCebo(const Lote& l);
 
 // What a save writes into one calf row.

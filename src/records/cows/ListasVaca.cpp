@@ -68,7 +68,7 @@ ListaVaca::ListaVaca(Vacas& v, const QString& titulo, std::vector<Columna> colum
     alPulsar(B_Anadir, [this] {
         if (const auto v = vaca()) {
             anadir(*v);
-            Cargar();
+            ventana.PartosCambiados();
         }
     });
     alPulsar(B_Eliminar, [this] {
@@ -129,7 +129,7 @@ void ListaVaca::alDobleClic() {
     const auto v = vaca();
     if (celda(0).isEmpty() || !v) return;
     abrir(*v);
-    Cargar();
+    ventana.PartosCambiados();
 }
 
 ListaPartos::ListaPartos(Vacas& v)
@@ -167,7 +167,7 @@ void ListaPartos::eliminar(double vaca) {
     const QString n = celda(1), anio = celda(3);
     if (!preguntarEliminar(QStringLiteral("Confirme eliminar el Parto Nº : ") + n)) return;
     ciclos::borrarParto(vaca, anio, n);
-    Cargar();
+    ventana.PartosCambiados();
 }
 
 ListaCubriciones::ListaCubriciones(Vacas& v)
@@ -207,5 +207,5 @@ void ListaCubriciones::eliminar(double vaca) {
                            QStringLiteral(" y Nº de Parto: ") + n))
         return;
     ciclos::borrarCiclo(vaca, anio, n);
-    Cargar();
+    ventana.PartosCambiados();
 }

@@ -12,7 +12,7 @@ class Vacas;
 // title, a grid whose hidden column 0 tells a real line from the empty line
 // of an empty list, a button that adds (through its dialog) and one that
 // deletes the current line after a question. A double click opens the line
-// in its record window; every change fills the list again.
+// in its record window; every change fills both lists again (Vacas::PartosCambiados).
 class ListaVaca : public QWidget {
 public:
     QTableWidget* Grid;

@@ -104,6 +104,10 @@ public:
     void CargarGridMVacu();
     // The dry-off data of the calvings listed on the mastitis tab, which the cow's save writes.
     std::vector<vaca::Secado> SecadoPartos() const;
+    // After the calving or cycle windows or a deletion from the lists: both
+    // lists, and the mastitis tab's calving grid unless an edit of the cow
+    // is under way (its lines are what the cow's save writes back).
+    void PartosCambiados();
 
 private:
     QWidget* crearCabecera();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 bool Vacas::marcado(int cuarto) const { return !ImgNulo[cuarto]->pixmap().isNull(); }
@@ -119,3 +120,9 @@ void Vacas::CargarIBR() { pestanaIBR->Cargar(); }
 void Vacas::CargarNeospora() { pestanaNeospora->Cargar(); }
 void Vacas::CargarGridMVacu() { mamitis->CargarVacunas(); }
 std::vector<vaca::Secado> Vacas::SecadoPartos() const { return mamitis->Secados(); }
+
+void Vacas::PartosCambiados() {
+    CargarCubriciones();
+    CargarPartos();
+    if (!B_Guardar->isEnabled()) CargarGridMamitis();
+}

@@ -202,6 +202,9 @@ TEST_F(PartosPrueba, DestinoCeboYEnlaceConElLote) {
     EXPECT_EQ(valor("SELECT Id_Cebo FROM T_Partos WHERE Id_Parto = 1"), "3");
     elegir(w.Cd_T1[6], "Cebo");  // found: nothing more
     EXPECT_EQ(filas("SELECT 1 FROM T_Cebo WHERE Id_Ganadero = 25"), 3);
+    // A calf without an origin is the farm's own: the save keeps its batch "Propio".
+    EXPECT_TRUE(w.GuardarParto());
+    EXPECT_EQ(valor("SELECT Origen FROM T_Cebo WHERE Id_Cebo = 3 AND Id_Ganadero = 25"), "Propio");
     // The origin follows at once; the save keeps the batch in step.
     elegir(w.Cd_T1[5], "Comprado");
     EXPECT_EQ(valor("SELECT Origen FROM T_Cebo WHERE Id_Cebo = 3 AND Id_Ganadero = 25"), "Comprado");
