@@ -5,6 +5,7 @@
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/familias/MarcaLinea.h"
 #include "shell/selector/MostrarSelector.h"
 #include "ui/MessageService.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral(" Importación de Veterinario Nuevo");
 constexpr std::uint8_t kCancelado = 99;
-const QColor kFilaEditada(150, 200, 200);
 
 }  // namespace
 
@@ -186,7 +186,7 @@ void VeterinarioImp1::EditarFila(int fila) {
     Ct_Est0->show();
     Ct_Est0->setFocus();
     Grid->setCurrentCell(fila, 4);
-    for (int c = 0; c < 5; ++c) Grid->item(fila, c)->setBackground(kFilaEditada);
+    MarcarLinea(Grid, fila + 1);
 }
 
 void VeterinarioImp1::ConfirmarCodigo() {
@@ -200,7 +200,7 @@ void VeterinarioImp1::CerrarEdicion() {
     const int fila = filaEditada_;
     filaEditada_ = -1;
     Ct_Est0->hide();
-    for (int c = 0; c < 5; ++c) Grid->item(fila, c)->setBackground(QBrush());
+    MarcarLinea(Grid, fila + 1, false);
 }
 
 void VeterinarioImp1::B_Aceptar_Click() {

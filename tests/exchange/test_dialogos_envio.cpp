@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/EnvioServidor.h"
 #include "exchange/Exportar.h"
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/DialogosVeterinarioNuevo.h"
 #include "exchange/Exportacion.h"
@@ -24,8 +25,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/EnvioRecepcion.h"
 #include "exchange/Intercambio.h"
 #include "shell/Modulo.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "CarpetaPrueba.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/Exportacion.h"
 #include "shell/Modulo.h"
 
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 #include "CarpetaPrueba.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/Historial.h"
 #include "exchange/Intercambio.h"
 #include "shell/ControlEquipos.h"
@@ -11,8 +12,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "CarpetaPrueba.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/DialogosToros.h"
 #include "exchange/PanelIntercambio.h"
@@ -16,8 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/Intercambio.h"
 #include "exchange/PasoGanaderos.h"
@@ -14,8 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "CarpetaPrueba.h"
 #include "Fincas.h"
+#include "ImpresionQt.h"
 #include "exchange/VeterinarioNuevo.h"
 #include "shell/Modulo.h"
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

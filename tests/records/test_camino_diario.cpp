@@ -6,6 +6,7 @@
 // table), so a hand-over value nobody reads, a list nobody refills or a
 // command nobody registered shows here.
 #include "CarpetaPrueba.h"
+#include "ImpresionQt.h"
 #include "Plantillas.h"
 #include "RespuestaSelector.h"
 
@@ -45,8 +46,6 @@
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Answers the modal windows in the order the road shows them: each window
 // is shown and handed to the next step, which drives it and returns, as a

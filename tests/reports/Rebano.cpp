@@ -25,6 +25,11 @@ void Rebano::direccion(int id, int gan, db::Value localidad, db::Value fijo, db:
                                    {"TelefonoP", fijo}, {"TelefonoM", movil}});
 }
 
+void Rebano::pedroSanz(db::Value fijo) {
+    ganadero(20, "Pedro", "Sanz", 5);
+    direccion(5, 20, "Grado", fijo, "600000001");
+}
+
 void Rebano::vaca(int id, int gan, db::Value crotal, db::Value nombre, db::Fields mas) {
     db::Fields f{{"Id_Vaca", id}, {"Id_Ganadero", gan}, {"Crotal", crotal}, {"Nombre", nombre}};
     f.insert(f.end(), mas.begin(), mas.end());

@@ -19,6 +19,8 @@ protected:
     void ganadero(int id, const QString& nombre, const QString& apellidos, db::Value direccion = {},
                   db::Fields mas = {});
     void direccion(int id, int ganadero, db::Value localidad, db::Value fijo, db::Value movil);
+    // Farmer 20, Pedro Sanz, and his address 5 in Grado: landline `fijo`, mobile 600000001.
+    void pedroSanz(db::Value fijo = "985000001");
     void vaca(int id, int ganadero, db::Value crotal, db::Value nombre, db::Fields mas = {});
     void ciclo(int vaca, int anio, db::Value parto, db::Fields mas = {});
     void servicio(int vaca, int anio, db::Value parto, int numero, db::Value fecha, db::Value toro);

@@ -20,8 +20,7 @@ class CeboManejo : public Rebano {
 protected:
     void SetUp() override {
         Rebano::SetUp();
-        ganadero(20, "Pedro", "Sanz", 5);
-        direccion(5, 20, "Grado", "985000001", "600000001");
+        pedroSanz();
         ganadero(21, "Ana", "Ruiz");
     }
     void cebo(int id, int gan, int anio, db::Fields mas) {

@@ -19,8 +19,7 @@ class Comportamiento : public Rebano {
 protected:
     void SetUp() override {
         Rebano::SetUp();
-        ganadero(20, "Pedro", "Sanz", 5);
-        direccion(5, 20, "Grado", "985000001", "600000001");
+        pedroSanz();
     }
 };
 

@@ -21,8 +21,7 @@ class Demora : public Rebano {
 protected:
     void SetUp() override {
         Rebano::SetUp();
-        ganadero(20, "Pedro", "Sanz", 5);
-        direccion(5, 20, "Grado", db::null, "600000001");
+        pedroSanz(db::null);
         ganadero(21, "Ana", "Ruiz");
     }
 };

@@ -21,8 +21,7 @@ class Historico : public Rebano {
 protected:
     void SetUp() override {
         Rebano::SetUp();
-        ganadero(20, "Pedro", "Sanz", 5);
-        direccion(5, 20, "Grado", db::null, "600000001");
+        pedroSanz(db::null);
         ganadero(21, "Ana", "Ruiz");
         vaca(1, 20, "1001", "Pinta", {{"FechaNac", "2001-03-03"}});
         vaca(2, 20, "1002", "Alba", {{"FechaDesecho", "2006-05-05"}, {"Desecho", "Vieja"}});

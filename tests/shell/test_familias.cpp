@@ -1,10 +1,13 @@
+#include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
 #include "Clock.h"
+#include "ImpresionQt.h"
 #include "VentanaEjemplo.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/EditorAnual.h"
+#include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroGanaderos.h"
 #include "shell/familias/FiltroTeclas.h"
@@ -14,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -24,8 +28,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -64,8 +66,7 @@ protected:
     Principal& principal() { return ui::formulario<Principal>(); }
 
     static EstadoBotones botones(const VentanaEjemplo& w) {
-        return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Eliminar->isEnabled(),
-                w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_CerrarGeneral->isEnabled()};
+        return botonesActivos(w, w.B_Eliminar, w.B_CerrarGeneral);
     }
     // A code typed over the box's text, then Enter.
     static void teclearCodigo(VentanaEjemplo& w, const QString& codigo) {
@@ -101,10 +102,6 @@ protected:
 
     CarpetaPrueba c;
 };
-
-const EstadoBotones kSinRegistro{true, false, false, false, false, true};
-const EstadoBotones kEditando{false, false, false, true, true, false};
-const EstadoBotones kMostrado{true, true, true, false, false, true};
 
 }  // namespace
 
@@ -147,6 +144,29 @@ TEST(SeleccionarTexto, EntrarEnLaCajaSeleccionaTodo) {
     QFocusEvent entrar(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&caja, &entrar);
     EXPECT_EQ(caja.selectedText(), "2024");
+}
+
+// Enter and (when handled) Esc stop at the box; without an Esc handler Esc
+// goes on to the box, as any other key does.
+TEST(AlIntro, EnterYEscSoloCuandoSeManejan) {
+    QStringList vistos;
+    QLineEdit conEsc, sinEsc;
+    alIntro(&conEsc, [&] { vistos << "intro"; }, [&] { vistos << "esc"; });
+    alIntro(&sinEsc, [&] { vistos << "intro sin esc"; });
+    QTest::keyClick(&conEsc, Qt::Key_Enter);
+    QTest::keyClick(&conEsc, Qt::Key_Escape);
+    QTest::keyClick(&sinEsc, Qt::Key_Return);
+    QTest::keyClick(&sinEsc, Qt::Key_Escape);
+    QTest::keyClicks(&sinEsc, "7");
+    EXPECT_EQ(vistos, QStringList({"intro", "esc", "intro sin esc"}));
+    EXPECT_EQ(sinEsc.text(), "7");
+
+    QDialog dialogo;
+    auto* caja = new QLineEdit(&dialogo);
+    alIntro(caja, [&] { vistos << "fecha"; });
+    dialogo.show();
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_FALSE(dialogo.isVisible());  // Esc reached the dialog and closed it
 }
 
 TEST(EstadoFicha, BotonesDeCadaFase) {

@@ -25,7 +25,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -271,7 +270,7 @@ void Cubriciones::conectar() {
 
     IconoBusDato[1]->alPulsar = [this] { mostrarCandidatos(); };
     connect(GridFechaIPR, &QTableWidget::cellDoubleClicked, this, [this] { ui::atrapar([this] { elegirCandidato(); }); });
-    familia::alIntroYEsc(GridFechaIPR, [this] { elegirCandidato(); }, [this] { GridFechaIPR->hide(); });
+    alIntro(GridFechaIPR, [this] { elegirCandidato(); }, [this] { GridFechaIPR->hide(); });
     alEvento(GridFechaIPR, [this](QEvent* e) {
         if (e->type() == QEvent::FocusOut) GridFechaIPR->hide();
         return false;

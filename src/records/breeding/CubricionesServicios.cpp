@@ -8,6 +8,7 @@
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
+#include "shell/familias/MarcaLinea.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
@@ -107,7 +108,7 @@ void Cubriciones::conectarServicios() {
     std::vector<QWidget*> entrada(Ct_S.begin(), Ct_S.end());
     entrada.insert(entrada.end(), {Cb_Tto, Cd_S0});
     for (QWidget* control : entrada)
-        familia::alIntroYEsc(control, [this] { GuardarServicio(); }, [this] { CancelarServicio(); });
+        alIntro(control, [this] { GuardarServicio(); }, [this] { CancelarServicio(); });
 
     alEvento(GridServicios, [this](QEvent* e) {
         if (e->type() == QEvent::FocusIn) CancelarServicio();
@@ -153,7 +154,7 @@ void Cubriciones::pintarServicios() {
 void Cubriciones::pintarFila(int fila, bool editando) {
     for (int col = 0; col < 10; ++col)
         if (QTableWidgetItem* item = GridServicios->item(fila - 1, col))
-            item->setBackground(editando ? familia::kEdicion : familia::kAmarillo);
+            item->setBackground(editando ? kColorEdicion : familia::kAmarillo);
 }
 
 // TotalServicios counts the services; TotalInsem is the last service's

@@ -2,14 +2,12 @@
 
 #include "Convert.h"
 #include "shell/Modulo.h"
-#include "shell/familias/Eventos.h"
 #include "shell/selector/MostrarSelector.h"
 #include "ui/MessageService.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,17 +69,6 @@ QHBoxLayout* pie(QCheckBox* datosCompletos, std::initializer_list<QPushButton*> 
     fila->addWidget(datosCompletos, 1);
     for (QPushButton* b : botones) fila->addWidget(b);
     return fila;
-}
-
-void alIntroYEsc(QWidget* control, std::function<void()> intro, std::function<void()> esc) {
-    alEvento(control, [intro = std::move(intro), esc = std::move(esc)](QEvent* e) {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) intro();
-        else if (tecla == Qt::Key_Escape) esc();
-        else return false;
-        return true;
-    });
 }
 
 void buscarToro(int tipo, const QLabel* granja, QLineEdit* nombre, QLabel* idToro) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QColor>
 #include <QString>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -19,7 +18,6 @@ namespace familia {
 
 inline const QColor kAmarillo(255, 255, 192);  // boxes whose value is derived
 inline const QColor kRojo(255, 25, 25);        // a value that calls for attention
-inline const QColor kEdicion(150, 200, 200);   // the grid line being edited
 
 // The background of a box.
 void fondo(QWidget* caja, const QColor& color);
@@ -41,9 +39,6 @@ void par(QGridLayout* rejilla, int fila, int columna, const char* etiqueta, QWid
 // follow its value, then the buttons.
 QHBoxLayout* pie(QCheckBox* datosCompletos, std::initializer_list<QPushButton*> botones);
 void ponerDatosCompletos(QCheckBox* caja);
-
-// Enter and Esc in a control run these (the keys go no further).
-void alIntroYEsc(QWidget* control, std::function<void()> intro, std::function<void()> esc);
 
 // The record selector's bull list of kind `tipo` for the farm in
 // `granja` (nothing without a farm code): a pick writes the bull's name

@@ -15,18 +15,16 @@
 
 DatosPestanaSanidad datosCC() {
     return {.nombreAnual = QStringLiteral("GridCC_Nat"), .anual = sanidad::miembroCCAnual(),
-            .grupoAnual = FilasEntrada::CCAnual, .nombreCiclos = QStringLiteral("GridCC"),
-            .ciclos = sanidad::ciclosCC(), .grupoCiclos = FilasEntrada::CCCiclo, .ciclosArriba = true,
-            .notaAbandona = FilasEntrada::CCCiclo, .columnaNota = QStringLiteral("ObsCC"),
+            .nombreCiclos = QStringLiteral("GridCC"), .ciclos = sanidad::ciclosCC(), .ciclosArriba = true,
+            .columnaNota = QStringLiteral("ObsCC"),
             .cajaNota = QStringLiteral("CT_ObsCC"), .guardar = QStringLiteral("B_GuardarCC"),
             .cancelar = QStringLiteral("B_CancelarCC")};
 }
 
 DatosPestanaSanidad datosIBR() {
     return {.nombreAnual = QStringLiteral("GridIBR"), .anual = sanidad::miembroIBRAnual(),
-            .grupoAnual = FilasEntrada::IBRAnual, .nombreCiclos = QStringLiteral("GridIBR_R"),
-            .ciclos = sanidad::ciclosIBR(), .grupoCiclos = FilasEntrada::IBRCiclo,
-            .notaAbandona = FilasEntrada::IBRAnual, .columnaNota = QStringLiteral("ObsIBRBVD"),
+            .nombreCiclos = QStringLiteral("GridIBR_R"), .ciclos = sanidad::ciclosIBR(),
+            .notaAbandonaAnual = true, .columnaNota = QStringLiteral("ObsIBRBVD"),
             .cajaNota = QStringLiteral("CT_ObsIBR"), .guardar = QStringLiteral("B_GuardarIBR"),
             .cancelar = QStringLiteral("B_CancelarIBR"),
             .fechas = {{1, &vaca::FechasVacunas::ibr}, {4, &vaca::FechasVacunas::bvd}}, .suprVaciaListas = true};
@@ -34,16 +32,15 @@ DatosPestanaSanidad datosIBR() {
 
 DatosPestanaSanidad datosNeospora() {
     return {.nombreAnual = QStringLiteral("Grid_Lep"), .anual = sanidad::miembroNeosporaAnual(),
-            .grupoAnual = FilasEntrada::NeosporaAnual, .nombreCiclos = QStringLiteral("Grid_Lep_R"),
-            .ciclos = sanidad::ciclosNeospora(), .grupoCiclos = FilasEntrada::NeosporaCiclo,
-            .notaAbandona = FilasEntrada::NeosporaAnual, .columnaNota = QStringLiteral("OBSNEOSPIROSIS"),
+            .nombreCiclos = QStringLiteral("Grid_Lep_R"), .ciclos = sanidad::ciclosNeospora(),
+            .notaAbandonaAnual = true, .columnaNota = QStringLiteral("OBSNEOSPIROSIS"),
             .cajaNota = QStringLiteral("Ct_ObsLep"), .guardar = QStringLiteral("B_GLep"),
             .cancelar = QStringLiteral("B_CLep"), .fechas = {{1, &vaca::FechasVacunas::neospora}}};
 }
 
 PestanaSanidad::PestanaSanidad(Vacas& v, DatosPestanaSanidad datos) : PestanaVaca(v), datos_(std::move(datos)) {
-    anual = crearRejilla(datos_.anual, datos_.nombreAnual, datos_.grupoAnual);
-    ciclos = crearRejilla(datos_.ciclos.miembro, datos_.nombreCiclos, datos_.grupoCiclos);
+    anual = crearRejilla(datos_.anual, datos_.nombreAnual);
+    ciclos = crearRejilla(datos_.ciclos.miembro, datos_.nombreCiclos);
     ciclos->Lineas = [this] {
         const auto v = vaca();
         return v ? sanidad::lineasCiclos(datos_.ciclos, *v) : std::vector<QStringList>{};
@@ -76,10 +73,11 @@ PestanaSanidad::PestanaSanidad(Vacas& v, DatosPestanaSanidad datos) : PestanaVac
         for (int c = 0; c < static_cast<int>(datos_.anual.columnas.size()); ++c)
             if (QComboBox* lista = anual->lista(c)) BorrarEleccion(lista);
 
-    // A key in the note drops the open line of the row the tab names, and loads the tab again.
+    // A key in the note drops the open line of the grid the tab names, and loads the tab again.
     nota_->abandonar = [this] {
-        if (!ventana.filasEntrada.enUso(datos_.notaAbandona)) return false;
-        (datos_.notaAbandona == datos_.grupoAnual ? anual : ciclos)->Abandonar();
+        EditorAnual* e = datos_.notaAbandonaAnual ? anual : ciclos;
+        if (!e->filaAbierta()) return false;
+        e->Abandonar();
         return true;
     };
     alPulsar(B_Guardar, [this] { Guardar(); });

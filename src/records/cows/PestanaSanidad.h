@@ -14,14 +14,13 @@ class QPushButton;
 struct DatosPestanaSanidad {
     QString nombreAnual;  // "GridIBR"
     MiembroAnual anual;
-    FilasEntrada::Grupo grupoAnual;
     QString nombreCiclos;  // "GridIBR_R"
     sanidad::RejillaCiclos ciclos;
-    FilasEntrada::Grupo grupoCiclos;
     bool ciclosArriba = false;  // the cycle grid above the year grid
-    // The input row that a key released in the note drops while it is open
-    // (the other row stays open and the key enables the buttons).
-    FilasEntrada::Grupo notaAbandona;
+    // The grid whose open line a key released in the note drops: the year
+    // grid's, else the cycle grid's (the other grid's line stays open and the
+    // key enables the buttons).
+    bool notaAbandonaAnual = false;
     QString columnaNota;  // of T_Vacas: "ObsIBRBVD"
     QString cajaNota, guardar, cancelar;
     // The year grid's columns whose lists offer the farm's vaccination dates.

@@ -18,7 +18,7 @@ std::optional<std::int64_t> PestanaVaca::vaca() const {
     return static_cast<std::int64_t>(ventana.VacaCargada());
 }
 
-EditorAnual* PestanaVaca::crearRejilla(const MiembroAnual& miembro, const QString& nombre, FilasEntrada::Grupo grupo) {
+EditorAnual* PestanaVaca::crearRejilla(const MiembroAnual& miembro, const QString& nombre) {
     auto* e = new EditorAnual(miembro, this);
     e->setObjectName(nombre);
     e->Dueno = [this, extra = miembro.duenoExtra.size()] {
@@ -33,10 +33,6 @@ EditorAnual* PestanaVaca::crearRejilla(const MiembroAnual& miembro, const QStrin
                            QStringLiteral("La vaca no tiene ganadero: no se ha guardado nada. Elija su ganadero y"
                                           " guarde la vaca."));
     };
-    std::vector<QWidget*> fila;
-    for (int c = 0; c < static_cast<int>(miembro.columnas.size()); ++c)
-        if (e->entrada(c) && miembro.columnas[c].ancho > 0) fila.push_back(e->entrada(c));
-    ventana.filasEntrada.registrar(grupo, fila);
     return e;
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include "records/cows/FilasEntrada.h"
-
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
@@ -13,18 +11,17 @@ class Vacas;
 
 // What the health tabs of the cow window share: their grids are members of
 // the year-grid editor whose lines belong to the cow loaded (not to a code
-// typed into the box), each line written with the farm shown, and whose
-// input rows are the window's input-row groups.
+// typed into the box), each line written with the farm shown; a closed
+// input row is hidden.
 class PestanaVaca : public QWidget {
 protected:
     explicit PestanaVaca(Vacas& ventana);
 
     // The cow loaded; nothing while none is.
     std::optional<std::int64_t> vaca() const;
-    // A grid of the tab, named, its input row registered as group `grupo`. Its
-    // saves are refused while the cow shown has no farm: her rows would be
-    // written without one.
-    EditorAnual* crearRejilla(const MiembroAnual& miembro, const QString& nombre, FilasEntrada::Grupo grupo);
+    // A grid of the tab, named. Its saves are refused while the cow shown has
+    // no farm: her rows would be written without one.
+    EditorAnual* crearRejilla(const MiembroAnual& miembro, const QString& nombre);
     // Either grid taking the focus closes the other's open row, as its own would.
     static void enlazarFoco(EditorAnual* a, EditorAnual* b);
     // No line open, the row closed, the heading and one blank line.

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 RejillasMamitis::RejillasMamitis(Vacas& v) : PestanaVaca(v) {
-    GridMamitis = crearRejilla(sanidad::miembroPartosMamitis(), QStringLiteral("GridMamitis"), FilasEntrada::PartosMamitis);
+    GridMamitis = crearRejilla(sanidad::miembroPartosMamitis(), QStringLiteral("GridMamitis"));
     GridMamitis->Lineas = [this] {
         const auto v = vaca();
         return v ? sanidad::lineasPartos(*v) : std::vector<QStringList>{};
     };
-    Grid_MVacu = crearRejilla(sanidad::miembroVacunasMamitis(), QStringLiteral("Grid_MVacu"), FilasEntrada::VacunasMamitis);
+    Grid_MVacu = crearRejilla(sanidad::miembroVacunasMamitis(), QStringLiteral("Grid_MVacu"));
     enlazarFoco(GridMamitis, Grid_MVacu);
     // Enter in the calving row first puts a cow on display into modification.
     for (int c : {sanidad::kPartoTratamiento, sanidad::kPartoCuartos})

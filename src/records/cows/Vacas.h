@@ -1,5 +1,4 @@
 #pragma once
-#include "records/cows/FilasEntrada.h"
 #include "records/cows/Vaca.h"
 #include "shell/familias/VentanaFicha.h"
 
@@ -78,7 +77,6 @@ public:
 
     ListaPartos* listaPartos;            // " Partos ": GridPartos, B_AñadirParto, B_EliminarPC(0)
     ListaCubriciones* listaCubriciones;  // " Cubriciones ": GridCubriciones, B_AñadirCubricion, B_EliminarPC(1)
-    FilasEntrada filasEntrada;           // the health tabs' input rows
     RejillasMamitis* mamitis;            // " Mamitis ", below the quarters: GridMamitis, Grid_MVacu
     PestanaSanidad* pestanaCC;           // " C.C. ": GridCC, GridCC_Nat, CT_ObsCC
     PestanaSanidad* pestanaIBR;          // " IBR/BVD ": GridIBR, GridIBR_R, CT_ObsIBR

@@ -6,6 +6,7 @@
 #include "records/cows/CamposVaca.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
+#include "shell/familias/CabeceraGanadero.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/selector/EscribirEleccion.h"
@@ -25,11 +26,7 @@ void Vacas::conectarBusquedas() {
     IconoBusDato[kBuscarMadre]->alPulsar = [this] { BuscarMadre(); };
 }
 
-std::optional<std::int64_t> Vacas::granjaMostrada() const {
-    bool ok = false;
-    const std::int64_t granja = Et_Ganadero[0]->text().trimmed().toLongLong(&ok);
-    return ok ? std::optional(granja) : std::nullopt;
-}
+std::optional<std::int64_t> Vacas::granjaMostrada() const { return granjaDeCabecera(Et_Ganadero[0]); }
 
 // A pick writes into the header and the boxes; leaving the selector without one changes nothing.
 bool Vacas::elegirEnSelector(int tipo, const QString& texto) {

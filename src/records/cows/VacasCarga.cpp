@@ -65,9 +65,7 @@ void Vacas::CargarVaca(double idVaca) {
         return;
     }
     if (!registro) {
-        ui::informar(QStringLiteral("No Encuentro el Codigo: ") + conv::textoClave(idVaca), QStringLiteral("Atención..."),
-                     ui::Icono::Exclamacion);
-        CT_Estandar[kCodigo]->setText(VacaCargada() == 0 ? QString() : conv::textoClave(VacaCargada()));
+        ficha->noEncontrado(idVaca);
         return;
     }
     LimpiarFicha();

@@ -11,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,13 +45,7 @@ DarBaja::DarBaja() {
     SeleccionarTexto(CT_Estandar0);
     LargoMaximo(CT_Estandar1, 50);
     // Enter in the date accepts.
-    alEvento(CT_Estandar0, [this](QEvent* e) {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-        Aceptar();
-        return true;
-    });
+    alIntro(CT_Estandar0, [this] { Aceptar(); });
     alPulsar(B_Aceptar, [this] { Aceptar(); });
     CerrarVentana(B_Cancelar);
 }

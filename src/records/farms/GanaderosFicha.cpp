@@ -27,9 +27,7 @@ const QString kAtencion = QStringLiteral("Atención");
 void Ganaderos::CargarGanadero(double codigo) {
     const auto t = ganadero::cargar(static_cast<std::int64_t>(codigo));
     if (!t) {
-        ui::informar(QStringLiteral("No Encuentro el Codigo: ") + conv::textoClave(codigo), QStringLiteral("Atención..."),
-                     ui::Icono::Exclamacion);
-        CT_Estandar[kCodigo]->setText(IdGanaderoActual() == 0 ? QString() : conv::textoClave(IdGanaderoActual()));
+        ficha->noEncontrado(codigo);
         return;
     }
     LimpiarGanadero();

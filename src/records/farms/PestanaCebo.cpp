@@ -66,13 +66,7 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
     l->addLayout(anio);
     l->addWidget(GridCebo, 1);
 
-    alEvento(Ct_Anio, [this](QEvent* e) {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-        intro();
-        return true;
-    });
+    alIntro(Ct_Anio, [this] { intro(); });
     IconoBusDato->alPulsar = [this] { CargarCebos(); };
     alPulsar(B_AnadirCebo, [this] { abrirFicha(true); });
     connect(GridCebo, &QTableWidget::cellDoubleClicked, this, [this] { ui::atrapar([this] { abrirFicha(false); }); });

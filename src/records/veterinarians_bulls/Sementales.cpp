@@ -350,9 +350,7 @@ semental::Textos Sementales::leer() const {
 void Sementales::CargarSemental(double codigo) {
     const auto t = semental::cargar(codigo);
     if (!t) {
-        ui::informar(QStringLiteral("No Encuentro el Codigo: ") + conv::textoClave(codigo), QStringLiteral("Atención..."),
-                     ui::Icono::Exclamacion);
-        CT_Estandar[kCodigo]->setText(ficha->ClaveActual == 0 ? QString() : conv::textoClave(ficha->ClaveActual));
+        ficha->noEncontrado(codigo);
         return;
     }
     LimpiarSemental();

@@ -7,6 +7,7 @@
 #include "shell/selector/EscribirEleccion.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
+#include "shell/familias/CabeceraGanadero.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/selector/MostrarSelector.h"
@@ -26,11 +27,7 @@ void Sementales::conectarBusquedas() {
     IconoBusDato[kMadre]->alPulsar = [this] { BuscarMadre(); };
 }
 
-std::optional<std::int64_t> Sementales::granjaMostrada() const {
-    bool ok = false;
-    const std::int64_t granja = Et_Ganadero[0]->text().trimmed().toLongLong(&ok);
-    return ok ? std::optional(granja) : std::nullopt;
-}
+std::optional<std::int64_t> Sementales::granjaMostrada() const { return granjaDeCabecera(Et_Ganadero[0]); }
 
 // A pick writes into the header and the boxes; nothing chosen (Esc, the close box) changes nothing.
 bool Sementales::elegirEnSelector(int tipo, const QString& texto, std::optional<std::int64_t> granja) {

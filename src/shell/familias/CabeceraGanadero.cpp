@@ -3,7 +3,6 @@
 #include "shell/Modulo.h"
 
 #include <QLabel>
-#include <optional>
 
 void PonGanadero(const QString& ganadero, QLabel* nombre, QLabel* localidad) {
     db::Database& base = Conexion();
@@ -21,4 +20,10 @@ void PonGanadero(const QString& ganadero, QLabel* nombre, QLabel* localidad) {
     if (const auto d = base.queryRow(QStringLiteral("SELECT Localidad FROM T_Direcciones WHERE Id_Direccion = ?"),
                                      {*direccion}))
         localidad->setText(d->text(0));
+}
+
+std::optional<std::int64_t> granjaDeCabecera(const QLabel* codigo) {
+    bool ok = false;
+    const std::int64_t granja = codigo->text().trimmed().toLongLong(&ok);
+    return ok ? std::optional(granja) : std::nullopt;
 }

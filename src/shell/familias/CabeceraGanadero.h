@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class QLabel;
 
@@ -9,3 +11,7 @@ class QLabel;
 // leaves the name as it was; the locality is emptied, then taken from the
 // address row when the farmer has one.
 void PonGanadero(const QString& ganadero, QLabel* nombre, QLabel* localidad);
+
+// The farm code the header's code label shows; nothing when it holds no
+// whole number.
+std::optional<std::int64_t> granjaDeCabecera(const QLabel* codigo);

@@ -8,6 +8,7 @@
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/Listas.h"
+#include "shell/familias/MarcaLinea.h"
 #include "ui/HandlerTrap.h"
 
 #include <QComboBox>
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kTwipsPorPixel = 15;
-const QColor kColorEdicion(150, 200, 200);
 
 bool esEntero(const QString& texto) {
     static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,18}$"));
@@ -406,11 +406,6 @@ void EditorAnual::ponerEntrada(int columna, const QString& texto) {
 void EditorAnual::LimpiarLinea() {
     for (int c = 0; c < static_cast<int>(entradas_.size()); ++c) ponerEntrada(c, {});
     FilaEdicion = 0;
-}
-
-void MarcarLinea(QTableWidget* rejilla, int fila) {
-    for (int c = 0; c < rejilla->columnCount(); ++c)
-        if (QTableWidgetItem* item = rejilla->item(fila - 1, c)) item->setBackground(kColorEdicion);
 }
 
 void EditorAnual::pintar(int fila) { MarcarLinea(Rejilla, fila); }

@@ -14,11 +14,6 @@ class QLineEdit;
 class QScrollArea;
 class QTableWidget;
 
-// The mark of a grid line opened in an input row: its cells take the
-// colour RGB(150, 200, 200) until the grid is filled again. `fila` counts the
-// heading as 0.
-void MarcarLinea(QTableWidget* rejilla, int fila);
-
 // How a cell's text is stored, and a stored value shown in the cell.
 enum class ValorCelda {
     Texto,   // the text as typed; Null when empty

@@ -3,6 +3,7 @@
 #include "ui/HandlerTrap.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 
 namespace {
 
@@ -25,6 +26,17 @@ private:
 
 void alEvento(QObject* objeto, std::function<bool(QEvent*)> manejador) {
     objeto->installEventFilter(new FiltroFuncion(objeto, std::move(manejador)));
+}
+
+void alIntro(QObject* objeto, std::function<void()> intro, std::function<void()> esc) {
+    alEvento(objeto, [intro = std::move(intro), esc = std::move(esc)](QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) intro();
+        else if (tecla == Qt::Key_Escape && esc) esc();
+        else return false;
+        return true;
+    });
 }
 
 void alPulsar(QAbstractButton* boton, std::function<void()> manejador) {

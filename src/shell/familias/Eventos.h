@@ -10,6 +10,10 @@ class QEvent;
 // event is dropped. The filter lives as long as the object.
 void alEvento(QObject* objeto, std::function<bool(QEvent*)> manejador);
 
+// Enter (either key) in `objeto` runs `intro`, and Esc runs `esc` when one
+// is given; a key so handled goes no further, any other key goes on.
+void alIntro(QObject* objeto, std::function<void()> intro, std::function<void()> esc = {});
+
 class QAbstractButton;
 
 // Runs `manejador` on every click of the button; an error in it is shown in

@@ -38,6 +38,12 @@ void Ficha::guardado(double clave, bool conservarModo) {
     if (cargar) cargar(clave);
 }
 
+void Ficha::noEncontrado(double clave) {
+    ui::informar(QStringLiteral("No Encuentro el Codigo: ") + conv::textoClave(clave), QStringLiteral("Atención..."),
+                 ui::Icono::Exclamacion);
+    if (codigo_) codigo_->setText(ClaveActual == 0 ? QString() : conv::textoClave(ClaveActual));
+}
+
 void Ficha::modificar() {
     ModoEdicion = 2;
     EstadoFicha(2);

@@ -53,6 +53,9 @@ public:
     void Anadir();
     // The loader found the record: it becomes the kept key, phase 6.
     void registroCargado(double clave);
+    // The loader found no record `clave`: "No Encuentro el Codigo: ...", and
+    // the code box shows the kept key again (empty when there is none).
+    void noEncontrado(double clave);
     // After a successful save: ModoEdicion 0 (unless the window keeps it) and
     // the saved record loaded again.
     void guardado(double clave, bool conservarModo = false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "CarpetaPrueba.h"
+#include "ImpresionQt.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,3 @@ protected:
 
     CarpetaPrueba c;
 };
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}'; }

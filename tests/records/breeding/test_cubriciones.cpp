@@ -9,6 +9,7 @@
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/familias/MarcaLinea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -208,7 +209,7 @@ TEST_F(ReproduccionPrueba, ServiciosNumeradosYGuardados) {
     emit w.GridServicios->cellDoubleClicked(1, 0);
     EXPECT_EQ(w.Ct_S[0]->text(), "2");
     EXPECT_EQ(w.Cd_S0->currentText(), "1 Insem");
-    EXPECT_EQ(w.GridServicios->item(1, 3)->background().color(), familia::kEdicion);
+    EXPECT_EQ(w.GridServicios->item(1, 3)->background().color(), kColorEdicion);
     elegir(w.Cd_S0, "Cubrición");
     EXPECT_EQ(w.Ct_S[3]->text(), "0");
     QTest::keyClick(w.Ct_S[3], Qt::Key_Escape);

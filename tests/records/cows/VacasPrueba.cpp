@@ -59,8 +59,7 @@ void VacasPrueba::teclearCodigo(Vacas& w, const QString& codigo) {
 }
 
 EstadoBotones VacasPrueba::botones(const Vacas& w) {
-    return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Borrar->isEnabled(),
-            w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_Cerrar->isEnabled()};
+    return botonesActivos(w, w.B_Borrar, w.B_Cerrar);
 }
 
 void VacasPrueba::pulsarPestana(Vacas& w, int pestana) {

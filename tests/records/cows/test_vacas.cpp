@@ -23,7 +23,7 @@ TEST_F(VacasPrueba, AbreSinVacaDesdeElMenu) {
     EXPECT_EQ(w.TabGeneral->count(), 9);
     EXPECT_EQ(w.TabGeneral->tabText(6), " Patología ");
     EXPECT_EQ(w.PestanaActual(), Vacas::PestanaGeneral);
-    EXPECT_EQ(botones(w), kSinVaca);
+    EXPECT_EQ(botones(w), kSinRegistro);
     EXPECT_EQ(w.VacaCargada(), 0);
     EXPECT_FALSE(w.ficha->B_Modificar()->isVisibleTo(&w));
     EXPECT_TRUE(w.IconoBusDato[0]->isEnabled());
@@ -35,7 +35,7 @@ TEST_F(VacasPrueba, AbreSinVacaDesdeElMenu) {
 
 TEST_F(VacasPrueba, CargaLaVacaConSusCuartosYSuGanadero) {
     Vacas& w = abrirVaca(2500001);
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     EXPECT_EQ(w.ficha->ModoEdicion, 6);
     EXPECT_EQ(w.VacaCargada(), 2500001);
     EXPECT_EQ(w.CT_Estandar[kCodigo]->text(), "2500001");
@@ -100,7 +100,7 @@ TEST_F(VacasPrueba, CodigoQueNoExiste) {
     EXPECT_EQ(c.mensajes.ultimo().texto, "No Encuentro el Codigo: 123");
     EXPECT_EQ(c.mensajes.ultimo().titulo, "Atención...");
     EXPECT_EQ(w.CT_Estandar[kCodigo]->text(), "");
-    EXPECT_EQ(botones(w), kSinVaca);
+    EXPECT_EQ(botones(w), kSinRegistro);
 
     // With a cow shown, her code comes back and nothing else changes.
     teclearCodigo(w, "2500001");
@@ -110,7 +110,7 @@ TEST_F(VacasPrueba, CodigoQueNoExiste) {
     EXPECT_EQ(w.CT_Estandar[kCodigo]->text(), "2500001");
     EXPECT_EQ(w.texto(kNombre), "Estrella");
     EXPECT_EQ(w.VacaCargada(), 2500001);
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 }
 
 TEST_F(VacasPrueba, UnaCargaFallidaNoDejaFicha) {
@@ -125,7 +125,7 @@ TEST_F(VacasPrueba, UnaCargaFallidaNoDejaFicha) {
     EXPECT_EQ(w.texto(kNombreC), "");
     EXPECT_FALSE(w.marcado(4));
     EXPECT_EQ(w.VacaCargada(), 0);
-    EXPECT_EQ(botones(w), kSinVaca);  // nothing to save
+    EXPECT_EQ(botones(w), kSinRegistro);  // nothing to save
 }
 
 TEST_F(VacasPrueba, PestanasSoloParaLaVacaMostrada) {
@@ -159,7 +159,7 @@ TEST_F(VacasPrueba, PestanasSoloParaLaVacaMostrada) {
     EXPECT_EQ(w.PestanaActual(), Vacas::PestanaCubriciones);
     pulsarPestana(w, Vacas::PestanaGeneral);
     EXPECT_TRUE(w.B_Anadir->isVisible());
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 
     // Another code typed over the cow shown: refused until that cow is loaded.
     w.CT_Estandar[kCodigo]->setText("300001");
@@ -174,12 +174,12 @@ TEST_F(VacasPrueba, EstadosDeLosBotones) {
     Vacas& w = abrir();
     struct Paso { const char* que; std::function<void()> hacer; EstadoBotones estado; int modo; };
     const Paso pasos[] = {
-        {"abierta", [] {}, kSinVaca, 0},
-        {"modificar sin vaca no hace nada", [&] { w.ficha->pulsarModificar(); }, kSinVaca, 0},
-        {"vaca cargada", [&] { w.CargarVaca(2500001); }, kMostrada, 6},
-        {"fases 3 y 4 no cambian nada", [&] { w.ficha->EstadoFicha(3); w.ficha->EstadoFicha(4); }, kMostrada, 6},
+        {"abierta", [] {}, kSinRegistro, 0},
+        {"modificar sin vaca no hace nada", [&] { w.ficha->pulsarModificar(); }, kSinRegistro, 0},
+        {"vaca cargada", [&] { w.CargarVaca(2500001); }, kMostrado, 6},
+        {"fases 3 y 4 no cambian nada", [&] { w.ficha->EstadoFicha(3); w.ficha->EstadoFicha(4); }, kMostrado, 6},
         {"modificando", [&] { w.ficha->pulsarModificar(); }, kEditando, 2},
-        {"cancelar recarga la vaca", [&] { w.B_Cancelar->click(); }, kMostrada, 6},
+        {"cancelar recarga la vaca", [&] { w.B_Cancelar->click(); }, kMostrado, 6},
     };
     for (const Paso& p : pasos) {
         p.hacer();

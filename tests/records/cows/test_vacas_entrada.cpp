@@ -37,7 +37,7 @@ TEST_F(VacasPrueba, TeclasDeCadaCaja) {
     w.CT_Estandar[kMeritos]->setCursorPosition(0);
     QTest::keyClicks(w.CT_Estandar[kMeritos], "7");
     EXPECT_EQ(w.texto(kMeritos), "7-1,5");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     QTest::keyClick(w.CT_Estandar[kMeritos], Qt::Key_Delete);
     EXPECT_EQ(botones(w), kEditando);
     w.B_Cancelar->click();
@@ -60,7 +60,7 @@ TEST_F(VacasPrueba, TeclasDeCadaCaja) {
 
     // Typing in the code box never starts a modification; a note of several lines does.
     QTest::keyClicks(w.CT_Estandar[kCodigo], "9");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     w.CT_Estandar[kCodigo]->setText("2500001");
     QTest::keyClicks(w.CT_Notas[kPatologia], "x");
     EXPECT_EQ(botones(w), kEditando);
@@ -116,7 +116,7 @@ TEST_F(VacasPrueba, BusquedaPorCrotal) {
     buscar("rs3000");
     EXPECT_EQ(w.VacaCargada(), 300001);
     EXPECT_EQ(w.Et_Ganadero[1]->text(), "Ana ");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     EXPECT_TRUE(c.mensajes.vistos.empty());
 
     // No cow with that tag ("%" is a character, not a pattern).
@@ -125,7 +125,7 @@ TEST_F(VacasPrueba, BusquedaPorCrotal) {
     EXPECT_EQ(c.mensajes.ultimo().texto, "Crotal no encontrado");
     EXPECT_EQ(c.mensajes.ultimo().titulo, "Información");
     EXPECT_EQ(w.VacaCargada(), 300001);
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 }
 
 TEST_F(VacasPrueba, RecorrerCrotalesQueAcabanIgual) {
@@ -169,7 +169,7 @@ TEST_F(VacasPrueba, BusquedaDeVacas) {
     }
     EXPECT_EQ(w.texto(kNombre), "Luna");
     EXPECT_EQ(w.Et_Ganadero[1]->text(), "Casa Pedro");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     // With a farmer shown, his cows only; a pick drops an edit under way.
     w.ficha->pulsarModificar();
     w.ponerTexto(kNombre, "Cambio");
@@ -180,7 +180,7 @@ TEST_F(VacasPrueba, BusquedaDeVacas) {
         EXPECT_EQ(r.valores, (QStringList{"2500001", "2500002"}));
     }
     EXPECT_EQ(w.texto(kNombre), "Estrella");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     EXPECT_EQ(Conexion().scalar("SELECT Nombre FROM T_Vacas WHERE Id_Vaca = 2500002").toText(), "Luna");
 }
 

@@ -69,7 +69,7 @@ TEST_F(VacasPrueba, AnadirConCodigoPropuestoYGuardar) {
     EXPECT_EQ(botones(w), kEditando);
     EXPECT_EQ(w.CT_Estandar[kCodigo]->text(), "");
     w.B_Cancelar->click();
-    EXPECT_EQ(botones(w), kSinVaca);
+    EXPECT_EQ(botones(w), kSinRegistro);
 
     teclearCodigo(w, "2500001");
     anadir(w, "  Nube ", "ES5555");
@@ -88,7 +88,7 @@ TEST_F(VacasPrueba, AnadirConCodigoPropuestoYGuardar) {
     w.ponerTexto(kNotaCuarto + 2, "Leve");
     w.marcar(3, true);
     w.B_Guardar->click();
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     EXPECT_EQ(w.VacaCargada(), 2500003);
 
     const auto r = Conexion().queryRow("SELECT * FROM T_Vacas WHERE Id_Vaca = 2500003");
@@ -171,7 +171,7 @@ INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre, Crotal) VALUES
     w.B_Guardar->click();
     EXPECT_TRUE(c.mensajes.vistos.empty());
     EXPECT_EQ(columna(2500001, "Crotal"), "ES7");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 }
 
 TEST_F(VacasPrueba, ModificarGuardaSiempreLaVacaCargada) {
@@ -186,7 +186,7 @@ TEST_F(VacasPrueba, ModificarGuardaSiempreLaVacaCargada) {
     EXPECT_EQ(columna(2500001, "Nombre"), "EstrellaX");
     EXPECT_EQ(columna(2500002, "Nombre"), "Luna");
     EXPECT_EQ(w.CT_Estandar[kCodigo]->text(), "2500001");
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     EXPECT_EQ(filas("SELECT * FROM T_Mamitis WHERE Id_Vaca = 2500001"), 4);
 }
 
@@ -258,7 +258,7 @@ TEST_F(VacasPrueba, CancelarUnaVacaNueva) {
     anadir(w, "Nueva");
     w.B_Cancelar->click();
     EXPECT_EQ(w.texto(kNombre), "Estrella");  // the cow shown before comes back
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 }
 
 TEST_F(VacasPrueba, BorrarLaVaca) {
@@ -282,7 +282,7 @@ INSERT INTO T_MAMIVACU (Id_Vaca, AñoNat) VALUES (2500001, 2023);
     EXPECT_EQ(c.mensajes.ultimo().titulo, "Confirme Eliminar");
     EXPECT_EQ(c.mensajes.ultimo().icono, ui::Icono::Critico);
     EXPECT_EQ(filas("SELECT * FROM T_Vacas WHERE Id_Vaca = 2500001"), 1);
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 
     c.mensajes.responder(ui::Respuesta::Si);
     w.B_Borrar->click();
@@ -293,5 +293,5 @@ INSERT INTO T_MAMIVACU (Id_Vaca, AñoNat) VALUES (2500001, 2023);
     EXPECT_EQ(filas("SELECT * FROM T_Cebo WHERE Id_Cebo = 7 AND Id_Ganadero = 6"), 1);  // another farm's batch
     EXPECT_EQ(w.CT_Estandar[kCodigo]->text(), "");
     EXPECT_EQ(w.texto(kNombre), "");
-    EXPECT_EQ(botones(w), kSinVaca);
+    EXPECT_EQ(botones(w), kSinRegistro);
 }

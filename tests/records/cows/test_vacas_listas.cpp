@@ -280,23 +280,6 @@ TEST_F(ListasPrueba, CancelarNoCreaNiAbreNada) {
     EXPECT_FALSE(ui::cargado<AnadirParto>());
 }
 
-TEST_F(VacasPrueba, FilasDeEntrada) {
-    FilasEntrada f;
-    QLineEdit a, b;
-    f.registrar(FilasEntrada::IBRCiclo, {&a, &b});
-    a.setText("Positiva");
-    f.MostrarFilaEntrada(FilasEntrada::IBRCiclo, false);
-    EXPECT_FALSE(f.enUso(FilasEntrada::IBRCiclo));
-    EXPECT_TRUE(b.isHidden());
-    f.MostrarFilaEntrada(9, true);  // no such group
-    f.MostrarFilaEntrada(0, true);
-    EXPECT_TRUE(a.isHidden());
-    f.MostrarFilaEntrada(FilasEntrada::IBRCiclo, true);
-    EXPECT_TRUE(f.enUso(FilasEntrada::IBRCiclo));
-    EXPECT_EQ(a.text(), "Positiva");  // hiding keeps what the row holds
-    EXPECT_FALSE(f.enUso(FilasEntrada::CCCiclo));
-}
-
 TEST_F(VacasPrueba, NotaDeControlDeRebano) {
     Conexion().exec("UPDATE T_Vacas SET ObsControlRebaño = 'Revisar', Chekeo = 'x' WHERE Id_Vaca = 2500001");
     Vacas& w = abrir();

@@ -156,7 +156,7 @@ TEST_F(SanidadPrueba, SecadoEscritoEnLaRejillaYGuardadoConLaVaca) {
     QTest::keyClicks(g.caja(sanidad::kPartoCuartos), "a2/");
     EXPECT_EQ(g.caja(sanidad::kPartoCuartos)->text(), "2");
     // Enter puts the cow shown into modification and writes the grid only.
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
     QTest::keyClick(g.caja(sanidad::kPartoCuartos), Qt::Key_Return);
     EXPECT_EQ(botones(w), kEditando);
     EXPECT_FALSE(g.filaAbierta());
@@ -199,7 +199,7 @@ TEST_F(SanidadPrueba, VacunasDeMamitis) {
     EXPECT_EQ(lineas(g), (QStringList{"2024|Dosis 'única'|", "2023|Vacuna A|01/03/2023", "2021|Dosis 'única'|05/11/2023"}));
     EXPECT_EQ(volcado("T_MAMIVACU"), (QStringList{"25|2500001|2021|Dosis 'única'|2023-11-05", "25|2500001|2023|Vacuna A|2023-03-01",
                                                   "25|2500001|2024|Dosis 'única'|", "25|2500002|2023|Otra|"}));
-    EXPECT_EQ(botones(w), kMostrada);
+    EXPECT_EQ(botones(w), kMostrado);
 
     // The year of a stored line stays; Delete asks, and removes the line from the table.
     ASSERT_TRUE(g.AbrirLinea(2));
@@ -448,7 +448,7 @@ TEST_F(SanidadPrueba, FocoYTeclasEnLaObservacion) {
         enfocar(p.anual->Rejilla);
         EXPECT_FALSE(p.ciclos->filaAbierta());
         EXPECT_EQ(p.ciclos->celda(1, 4), ibr ? "Negativa" : "");
-        EXPECT_FALSE(w.filasEntrada.enUso(ibr ? FilasEntrada::IBRCiclo : FilasEntrada::CCCiclo));
+        EXPECT_TRUE(p.ciclos->entrada(4)->isHidden());  // the closed row is hidden
         ui::descargar<Vacas>();
     }
 }

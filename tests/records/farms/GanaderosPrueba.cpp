@@ -40,8 +40,7 @@ Ganaderos& GanaderosPrueba::abrir() { return ui::mostrarNoModal<Ganaderos>(); }
 PestanaCebo& GanaderosPrueba::cebo(Ganaderos& w) { return *static_cast<PestanaCebo*>(w.pestana(2)); }
 
 EstadoBotones GanaderosPrueba::botones(const Ganaderos& w) {
-    return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Borrar->isEnabled(),
-            w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_CerrarGeneral->isEnabled()};
+    return botonesActivos(w, w.B_Borrar, w.B_CerrarGeneral);
 }
 
 void GanaderosPrueba::cargar(Ganaderos& w, const QString& codigo) {

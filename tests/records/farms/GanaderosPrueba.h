@@ -1,13 +1,12 @@
 #pragma once
+#include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
+#include "ImpresionQt.h"
 #include "records/farms/Ganaderos.h"
-#include "shell/familias/EstadoFicha.h"
 
 #include <gtest/gtest.h>
 
 class PestanaCebo;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A collective database with two veterinarians (the highest address number,
 // 7, is Lucía's), farmer 12 with his address and fattening animals, farmer
@@ -30,7 +29,4 @@ protected:
     CarpetaPrueba c;
 };
 
-inline const EstadoBotones kSinRegistro{true, false, false, false, false, true};
-inline const EstadoBotones kEditando{false, false, false, true, true, false};
-inline const EstadoBotones kMostrado{true, true, true, false, false, true};
 inline const EstadoBotones kMostradoDeBaja{true, true, false, false, false, true};

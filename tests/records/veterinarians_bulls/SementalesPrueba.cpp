@@ -57,8 +57,7 @@ void SementalesPrueba::salir(QWidget* caja) {
 }
 
 EstadoBotones SementalesPrueba::botones(const Sementales& w) {
-    return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Borrar->isEnabled(),
-            w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_Cerrar->isEnabled()};
+    return botonesActivos(w, w.B_Borrar, w.B_Cerrar);
 }
 
 int SementalesPrueba::filas(const QString& sql) { return static_cast<int>(Conexion().count(sql)); }

@@ -1,7 +1,8 @@
 #pragma once
+#include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
+#include "ImpresionQt.h"
 #include "records/veterinarians_bulls/Sementales.h"
-#include "shell/familias/EstadoFicha.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,10 +26,3 @@ protected:
 
     CarpetaPrueba c;
 };
-
-inline const EstadoBotones kSinRegistro{true, false, false, false, false, true};
-inline const EstadoBotones kEditando{false, false, false, true, true, false};
-inline const EstadoBotones kMostrado{true, true, true, false, false, true};
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}'; }

@@ -1,6 +1,8 @@
+#include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
 #include "RespuestaSelector.h"
 #include "Clock.h"
+#include "ImpresionQt.h"
 #include "records/veterinarians_bulls/ComandosVeterinariosToros.h"
 #include "records/veterinarians_bulls/Veterinario.h"
 #include "records/veterinarians_bulls/Veterinarios.h"
@@ -17,8 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -39,8 +39,7 @@ protected:
         return w;
     }
     static EstadoBotones botones(const Veterinarios& w) {
-        return {w.B_Anadir->isEnabled(),  w.ficha->B_Modificar()->isEnabled(), w.B_Eliminar->isEnabled(),
-                w.B_Guardar->isEnabled(), w.B_Cancelar->isEnabled(),           w.B_Cerrar->isEnabled()};
+        return botonesActivos(w, w.B_Eliminar, w.B_Cerrar);
     }
     static void cargar(Veterinarios& w, const QString& codigo) {
         w.CT_Estandar[0]->setText(codigo);
@@ -58,10 +57,6 @@ protected:
 
     CarpetaPrueba c;
 };
-
-const EstadoBotones kSinRegistro{true, false, false, false, false, true};
-const EstadoBotones kEditando{false, false, false, true, true, false};
-const EstadoBotones kMostrado{true, true, true, false, false, true};
 
 }  // namespace
 
