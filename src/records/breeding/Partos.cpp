@@ -15,6 +15,7 @@
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kTwips = 15;
 const QString kAtencion = QStringLiteral("Atención");
 
 QString c(const char* s) { return QString::fromUtf8(s); }
@@ -83,7 +83,7 @@ Partos::Partos() {
     todo->addWidget(crearCabecera());
     todo->addLayout(paneles, 1);
     todo->addLayout(familia::pie(Ch_DatosCompletos, {B_Anterior, B_Siguiente, B_IrCubricion, B_Aceptar}));
-    resize(10500 / kTwips, 7410 / kTwips);
+    resize(ui::twips(10500), ui::twips(7410));
     conectar();
     conectarTerneros();
 }

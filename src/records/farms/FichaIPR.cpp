@@ -10,6 +10,7 @@
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -21,9 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
-constexpr int twips(int t) { return t / kTwipsPorPixel; }
 
 struct CajaFicha {
     const char* etiqueta;
@@ -49,7 +47,7 @@ FichaIPR::FichaIPR() {
         ET_Estandar[i] = new QLabel(QString::fromUtf8(kCajas[i].etiqueta), this);
         CT_Estandar[i] = new QLineEdit(this);
         CT_Estandar[i]->setMaxLength(kCajas[i].largo);
-        CT_Estandar[i]->setFixedWidth(twips(kCajas[i].ancho));
+        CT_Estandar[i]->setFixedWidth(ui::twips(kCajas[i].ancho));
         cajas->addWidget(ET_Estandar[i], i, 0);
     }
     for (int i : {kCodigo, kNombre}) CT_Estandar[i]->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));

@@ -15,6 +15,7 @@
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
-constexpr int twips(int t) { return t / kTwipsPorPixel; }
 
 using namespace cajas_ganadero;
 
@@ -148,7 +146,7 @@ QWidget* Ganaderos::crearGeneral() {
         auto* b = new QPushButton(QString::fromUtf8(texto), marco);
         b->setObjectName(QString::fromUtf8(nombre));
         b->setAutoDefault(false);
-        b->setFixedSize(twips(1575), twips(500));
+        b->setFixedSize(ui::twips(1575), ui::twips(500));
         return b;
     };
     B_Anadir = boton("B_Añadir", "Añadir");
@@ -231,7 +229,7 @@ void Ganaderos::conectar() {
 }
 
 void Ganaderos::cargarDialogo() {
-    move(0, twips(950));
+    move(0, ui::twips(950));
     ponerAncho(false);
     PaginaActual = 1;
     L_Vet.clear();
@@ -258,9 +256,9 @@ void Ganaderos::keyPressEvent(QKeyEvent* e) {
 }
 
 void Ganaderos::ponerAncho(bool manejo) {
-    TabGanaderos->setFixedWidth(twips(manejo ? 11200 : 8655));
+    TabGanaderos->setFixedWidth(ui::twips(manejo ? 11200 : 8655));
     layout()->activate();  // the narrower strip and frame first, or the window cannot shrink
-    resize(twips(manejo ? 11500 : 8985), height());
+    resize(ui::twips(manejo ? 11500 : 8985), height());
 }
 
 int Ganaderos::PestanaActual() const { return pestanas->pestanaActual() + 1; }

@@ -7,8 +7,10 @@
 #include "shell/Principal.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/familias/RejillaLineas.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 struct ColumnaCebo {
     const char* titulo;
@@ -43,12 +43,8 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
     Ct_Anio->setParent(this);
     IconoBusDato = new ::IconoBusDato(this, QStringLiteral(" Aceptar año de referencia"));
     IconoBusDato->setPixmap(Principal::imagenes().imagen(1));
-    GridCebo = new QTableWidget(this);
+    GridCebo = rejillaLineas(this);
     GridCebo->setColumnCount(kNumColumnas);
-    GridCebo->verticalHeader()->hide();
-    GridCebo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridCebo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridCebo->setSelectionMode(QAbstractItemView::SingleSelection);
     GridCebo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     B_AnadirCebo = new QPushButton(QStringLiteral("Ficha de Cebo"), this);
     B_AnadirCebo->setObjectName(QStringLiteral("B_AñadirCebo"));
@@ -84,7 +80,7 @@ void PestanaCebo::PrepararGridCebo() {
     QStringList titulos;
     for (int c = 0; c < kNumColumnas; ++c) {
         titulos << QString::fromUtf8(kColumnas[c].titulo);
-        GridCebo->setColumnWidth(c, kColumnas[c].ancho / kTwipsPorPixel);
+        GridCebo->setColumnWidth(c, ui::twips(kColumnas[c].ancho));
         GridCebo->setColumnHidden(c, kColumnas[c].ancho == 0);
     }
     GridCebo->setHorizontalHeaderLabels(titulos);

@@ -8,7 +8,9 @@
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/Listas.h"
 #include "shell/familias/MarcaLinea.h"
+#include "shell/familias/RejillaLineas.h"
 #include "ui/HandlerTrap.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,8 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 bool esEntero(const QString& texto) {
     static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,18}$"));
@@ -97,12 +97,8 @@ QString AvisoAnual::con(const QString& clave) const {
 }
 
 EditorAnual::EditorAnual(MiembroAnual miembro, QWidget* padre) : QWidget(padre), m_(std::move(miembro)) {
-    Rejilla = new QTableWidget(this);
+    Rejilla = rejillaLineas(this);
     Rejilla->setColumnCount(static_cast<int>(m_.columnas.size()));
-    Rejilla->verticalHeader()->hide();
-    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* fila = new QWidget(this);
     crearFila(fila);
     auto* layout = new QVBoxLayout(this);
@@ -121,7 +117,7 @@ void EditorAnual::crearFila(QWidget* fila) {
     layout->setContentsMargins(Rejilla->frameWidth(), 0, 0, 0);
     layout->setSpacing(0);
     for (const ColumnaAnual& c : m_.columnas) {
-        const int ancho = c.ancho / kTwipsPorPixel;
+        const int ancho = ui::twips(c.ancho);
         QWidget* control = nullptr;
         if (c.entrada == Entrada::Caja) {
             auto* caja = new QLineEdit(fila);
@@ -225,7 +221,7 @@ void EditorAnual::Iniciar() {
     for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
         const ColumnaAnual& col = m_.columnas[c];
         titulos << col.titulo;
-        Rejilla->setColumnWidth(c, col.ancho / kTwipsPorPixel);
+        Rejilla->setColumnWidth(c, ui::twips(col.ancho));
         Rejilla->setColumnHidden(c, col.ancho == 0);
         ponerCelda(1, c, {});
     }
