@@ -23,12 +23,13 @@
 
 namespace {
 
-struct CajaFicha {
+// A box of the sheet: its caption, most characters and width.
+struct CajaIPR {
     const char* etiqueta;
     int largo;
     int ancho;  // twips
 };
-constexpr CajaFicha kCajas[] = {
+constexpr CajaIPR kCajas[] = {
     {"Código Ganadero", 7, 1215}, {"Ganadero", 35, 2775},   {"Prim. Vac.", 10, 1455}, {"Prim. Nov.", 10, 1455},
     {"Inv.Vac.", 10, 1455},       {"Inv. Nov.", 10, 1455},  {"Texto Libre", 25, 3015},
 };
