@@ -6,6 +6,7 @@
 #include "records/farms/ParteGanadero.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
+#include "shell/familias/Boton.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/CerrarVentana.h"
@@ -143,11 +144,7 @@ QWidget* Ganaderos::crearGeneral() {
     campos->setColumnStretch(3, 1);
 
     auto boton = [marco](const char* nombre, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), marco);
-        b->setObjectName(QString::fromUtf8(nombre));
-        b->setAutoDefault(false);
-        b->setFixedSize(ui::twips(1575), ui::twips(500));
-        return b;
+        return botonFijo(marco, QString::fromUtf8(nombre), QString::fromUtf8(texto), 1575, 500);
     };
     B_Anadir = boton("B_Añadir", "Añadir");
     B_Borrar = boton("B_Borrar", "Borrar");
