@@ -3,7 +3,6 @@
 #include "Convert.h"
 #include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/CamposTernero.h"
-#include "records/breeding/IndicesDestete.h"
 #include "records/cows/VacaActual.h"
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
@@ -161,10 +160,6 @@ parto::Clave Partos::clave() const {
     const EnlaceFormularios& e = modulo().enlace;
     return {e.Id_VacaParto, static_cast<int>(conv::aNumero(Ct_G[1]->text()).value_or(0)),
             static_cast<int>(conv::aNumero(Ct_G[0]->text()).value_or(0))};
-}
-
-QString Partos::PonGDestete(std::int32_t peso1, std::int32_t peso2, std::int32_t numDias) {
-    return reproduccion::PonGDestete(peso1, peso2, numDias);
 }
 
 bool Partos::MostrarParto() {
