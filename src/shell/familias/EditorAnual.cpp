@@ -50,7 +50,7 @@ db::Value valorGuardado(ValorCelda valor, const QString& texto) {
         }
         case ValorCelda::Fecha: {
             const QString iso = conv::fechaAIso(texto.trimmed());
-            return iso.isEmpty() ? db::Value(db::null) : db::Value(iso);
+            return db::textOrNull(iso);
         }
     }
     return db::null;
