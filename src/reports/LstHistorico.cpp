@@ -12,7 +12,6 @@
 #include "ui/MessageService.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,14 +45,7 @@ DialogoHistorico::DialogoHistorico(const QString& titulo, int tipoSelector, bool
 
     FiltroTeclas(CT_Estandar[0], ui::FiltroTexto::Digitos);
     SeleccionarTexto({CT_Estandar[0], CT_Estandar[1]});
-    alEvento(CT_Estandar[0], [this](QEvent* e) {
-        // A message box or a list popping up is no leaving of the box.
-        if (e->type() == QEvent::FocusOut) {
-            const auto razon = static_cast<QFocusEvent*>(e)->reason();
-            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) BuscarCrotal();
-        }
-        return false;
-    });
+    alSalir(CT_Estandar[0], [this] { BuscarCrotal(); });
     Icono->alPulsar = [this] { Seleccionar(); };
     if (borrarGanadero) BorrarEleccion(Cd_Ganaderos);
 

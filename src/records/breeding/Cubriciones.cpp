@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -250,18 +249,16 @@ void Cubriciones::conectar() {
     BorrarEleccion(Cd_E[3], [this] { ponerDerivados(); });
 
     // Leaving the calving date saves the cycle and shows it again; leaving
-    // the real calving date or the IPR date works the intervals out again.
-    auto alSalir = [this](QWidget* caja, std::function<void()> accion) {
-        alEvento(caja, [this, accion](QEvent* e) {
-            if (e->type() != QEvent::FocusOut || mostrando_ || !isVisible()) return false;
-            const auto razon = static_cast<QFocusEvent*>(e)->reason();
-            if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) accion();
-            return false;
-        });
+    // the real calving date or the IPR date works the intervals out again;
+    // only while the window is shown and not being filled.
+    auto mostrado = [this](std::function<void()> accion) {
+        return [this, accion] {
+            if (!mostrando_ && isVisible()) accion();
+        };
     };
-    alSalir(Ct_E[kFechaParto], [this] { guardarYMostrar(); });
-    alSalir(Ct_E[kFechaRealParto], [this] { ponerDerivados(); });
-    alSalir(Ct_FechaIPR, [this] { ponerDerivados(); });
+    alSalir(Ct_E[kFechaParto], mostrado([this] { guardarYMostrar(); }));
+    alSalir(Ct_E[kFechaRealParto], mostrado([this] { ponerDerivados(); }));
+    alSalir(Ct_FechaIPR, mostrado([this] { ponerDerivados(); }));
 
     IconoBusDato[1]->alPulsar = [this] { mostrarCandidatos(); };
     connect(GridFechaIPR, &QTableWidget::cellDoubleClicked, this, [this] { ui::atrapar([this] { elegirCandidato(); }); });
