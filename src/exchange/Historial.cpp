@@ -4,9 +4,10 @@
 #include "ErrorApp.h"
 #include "exchange/Intercambio.h"
 #include "shell/CursorEspera.h"
-#include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
+#include "shell/Modulo.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
@@ -110,6 +111,7 @@ void Historial::LlenarHistorial() {
             const QString celdas[] = {filas[f].equipo, filas[f].fecha, filas[f].hora, filas[f].operacion};
             for (int c = 0; c < 4; ++c) Grid->setItem(static_cast<int>(f), c, new QTableWidgetItem(celdas[c]));
         }
+        ensancharColumnas(Grid);
     });
 }
 

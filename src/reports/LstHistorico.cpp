@@ -4,7 +4,6 @@
 #include "shell/Modulo.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
-#include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/selector/MostrarSelector.h"
@@ -43,7 +42,7 @@ DialogoHistorico::DialogoHistorico(const QString& titulo, int tipoSelector, bool
     Cuerpo->addLayout(rejilla);
     setMinimumWidth(480);
 
-    FiltroTeclas(CT_Estandar[0], ui::FiltroTexto::Digitos);
+    // Ear tags carry letters ("ES..."), as the cow window types them: any key goes.
     SeleccionarTexto({CT_Estandar[0], CT_Estandar[1]});
     alSalir(CT_Estandar[0], [this] { BuscarCrotal(); });
     Icono->alPulsar = [this] { Seleccionar(); };

@@ -107,9 +107,13 @@ TEST_F(Historico, ElCrotalSeBuscaAlSalirYElSelectorSeLimitaAlGanadero) {
     EXPECT_EQ(base->count("SELECT * FROM X_Temp"), 1);
 
     d.show();
-    QTest::keyClicks(d.CT_Estandar[0], "10a02");
-    EXPECT_EQ(d.CT_Estandar[0]->text(), "1002");
+    // Ear tags are typed with their letters, found without regard to case.
+    base->exec("UPDATE T_Vacas SET Crotal = 'ES1002' WHERE Id_Vaca = 2");
+    const auto vistos = carpeta.mensajes.vistos.size();
+    QTest::keyClicks(d.CT_Estandar[0], "es1002");
+    EXPECT_EQ(d.CT_Estandar[0]->text(), "es1002");
     salir(d.CT_Estandar[0]);
+    EXPECT_EQ(carpeta.mensajes.vistos.size(), vistos);
     EXPECT_EQ(d.CT_Estandar[1]->text(), "");  // Alba has no composed name
     d.CT_Estandar[0]->setText("777");
     salir(d.CT_Estandar[0]);
@@ -124,7 +128,7 @@ TEST_F(Historico, ElCrotalSeBuscaAlSalirYElSelectorSeLimitaAlGanadero) {
         RespuestaSelector respuesta(8, "1001");
         d.Seleccionar();
         EXPECT_EQ(respuesta.titulo, " Selector de Vacas");
-        EXPECT_EQ(respuesta.valores, (QStringList{"1002", "1001"}));
+        EXPECT_EQ(respuesta.valores, (QStringList{"ES1002", "1001"}));
     }
     EXPECT_EQ(d.CT_Estandar[0]->text(), "1001");
     EXPECT_EQ(d.CT_Estandar[1]->text(), "Pinta de Sanz");

@@ -19,9 +19,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -564,6 +566,55 @@ TEST_F(Familias, EditorAnualUnaLineaEnEdicionPorRejilla) {
     EXPECT_TRUE(serologia.Confirmar());
     EXPECT_EQ(serologia.Rows(), 3);
     EXPECT_EQ(Conexion().count("SELECT 1 FROM T_PatologiaSem"), 2);
+}
+
+// Columns narrower than what they show grow to show it whole (a date with
+// its four-digit year, a heading, a list's item, a stored text), and the
+// input row's boxes follow their columns; wide columns keep their width.
+TEST_F(Familias, EditorAnualEnsanchaLasColumnasQueNoMuestranSuTexto) {
+    MiembroAnual m;
+    m.tabla = "T_AlimentacionInvernal";
+    m.dueno = {"Id_Ganadero"};
+    m.columnas = {columnaOculta(), columnaCaja("AñoNatural", 300, "AñoNatural", ValorCelda::Entero, {}, 4),
+                  columnaCaja("Inicio", 450, "InicioPI", ValorCelda::Fecha, FiltroTexto::Fecha, 10),
+                  columnaLista("Vacas", 300, "AlimVacas", {"Hierba y heno de pradera"}),
+                  columnaCaja("Novillas", 300, "AlimNov"), columnaCaja("Fin", 3000, "FinPI", ValorCelda::Fecha)};
+    Conexion().insert("T_AlimentacionInvernal", {{"Id_Ganadero", 10}, {"AñoNatural", 2031}, {"InicioPI", "2031-06-01"},
+                                                 {"AlimNov", "Silo de maíz con paja"}});
+    QWidget ventana;
+    EditorAnual e(m, &ventana);
+    e.Dueno = [] { return db::Params{10}; };
+    ASSERT_TRUE(e.Cargar());
+    ASSERT_EQ(e.celda(1, 2), "01/06/2031");
+    const QFontMetrics letra = e.Rejilla->fontMetrics();
+    const struct { int columna; QString texto; QFontMetrics fm; } casos[] = {
+        {1, "AñoNatural", e.Rejilla->horizontalHeader()->fontMetrics()},
+        {2, "01/06/2031", letra},
+        {3, "Hierba y heno de pradera", letra},
+        {4, "Silo de maíz con paja", letra},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_GT(e.Rejilla->columnWidth(caso.columna), caso.fm.horizontalAdvance(caso.texto)) << caso.texto.toStdString();
+        EXPECT_EQ(e.entrada(caso.columna)->maximumWidth(), e.Rejilla->columnWidth(caso.columna));
+    }
+    EXPECT_EQ(e.Rejilla->columnWidth(5), 200);
+    EXPECT_TRUE(e.Rejilla->isColumnHidden(0));
+
+    // The row does not widen the editor: it scrolls with the grid, each control over its column.
+    ventana.resize(250, 300);
+    e.resize(250, 300);
+    ventana.show();
+    QApplication::processEvents();
+    EXPECT_LT(e.minimumSizeHint().width(), 250);
+    auto sobreSuColumna = [&](int columna) {
+        const int xColumna = e.Rejilla->viewport()->mapTo(&e, QPoint(e.Rejilla->columnViewportPosition(columna), 0)).x();
+        return e.entrada(columna)->mapTo(&e, QPoint(0, 0)).x() == xColumna;
+    };
+    EXPECT_TRUE(sobreSuColumna(2));
+    e.Rejilla->horizontalScrollBar()->setValue(120);
+    QApplication::processEvents();
+    EXPECT_TRUE(sobreSuColumna(2));
+    EXPECT_TRUE(sobreSuColumna(4));
 }
 
 TEST_F(Familias, FiltroGanaderosListasYUnSoloGanadero) {

@@ -3,6 +3,7 @@
 #include "report/ErroresInforme.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <functional>
 
 namespace informe {
@@ -276,6 +277,24 @@ private:
         return fm.horizontalAdvance(t) <= w ? t : fm.elidedText(t, Qt::ElideRight, w);
     }
 
+    // A heading wraps between words; a word wider than its column is set in
+    // smaller letters (down to kPuntosMinimos) rather than cut.
+    EstiloTexto encabezadoQueCabe(EstiloTexto e, const QString& titulo, double w) const {
+        static constexpr double kPuntosMinimos = 5;
+        QString larga;
+        double ancho = 0;
+        for (const QString& p : titulo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (const double a = metricas(e).horizontalAdvance(p); a > ancho) {
+                ancho = a;
+                larga = p;
+            }
+        if (ancho <= w || w <= 0) return e;
+        e.puntos = std::max(kPuntosMinimos, e.puntos * w / ancho);
+        while (e.puntos > kPuntosMinimos && metricas(e).horizontalAdvance(larga) > w)
+            e.puntos = std::max(kPuntosMinimos, e.puntos - 0.25);
+        return e;
+    }
+
     void encabezados(const std::vector<ColumnaColocada>& cols) {
         std::vector<QString> titulos;
         bool alguno = false;
@@ -284,14 +303,17 @@ private:
             alguno = alguno || !titulos.back().isEmpty();
         }
         if (!alguno) return;
-        EstiloTexto e = letra();
-        e.negrita = true;
+        EstiloTexto negrita = letra();
+        negrita.negrita = true;
+        std::vector<EstiloTexto> estilos;
         double h = 0;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            estilos.push_back(encabezadoQueCabe(negrita, titulos[i], cols[i].ancho - 2 * kRelleno));
+            h = std::max(h, altoTexto(estilos[i], titulos[i], cols[i].ancho - 2 * kRelleno, true));
+        }
         for (size_t i = 0; i < cols.size(); ++i)
-            h = std::max(h, altoTexto(e, titulos[i], cols[i].ancho - 2 * kRelleno, true));
-        for (size_t i = 0; i < cols.size(); ++i)
-            texto(QRectF(cols[i].x + kRelleno, y_, cols[i].ancho - 2 * kRelleno, h), titulos[i], e, cols[i].def->alinear,
-                  true);
+            texto(QRectF(cols[i].x + kRelleno, y_, cols[i].ancho - 2 * kRelleno, h), titulos[i], estilos[i],
+                  cols[i].def->alinear, true);
         y_ += h + 1;
         raya(y_, izquierda_, cols.back().x + cols.back().ancho);
         y_ += 2;

@@ -2,11 +2,10 @@
 
 #include "Clock.h"
 #include "Convert.h"
-#include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/CausasDemora.h"
+#include "records/breeding/FamiliaReproduccion.h"
 #include "records/cows/VacaActual.h"
-#include "shell/Modulo.h"
-#include "shell/Principal.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/EditorAnual.h"
 #include "shell/familias/Eventos.h"
@@ -15,6 +14,8 @@
 #include "shell/familias/Listas.h"
 #include "shell/familias/RejillaLineas.h"
 #include "shell/familias/SeleccionarTexto.h"
+#include "shell/Modulo.h"
+#include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -447,6 +449,10 @@ bool Cubriciones::guardarYMostrar() { return GuardarCubricion() && MostrarCubric
 void Cubriciones::mostrarCandidatos() {
     const QPoint abajo = Ct_FechaIPR->mapTo(this, QPoint(0, Ct_FechaIPR->height()));
     GridFechaIPR->move(abajo);
+    ensancharColumnas(GridFechaIPR);
+    GridFechaIPR->resize(GridFechaIPR->columnWidth(0) + GridFechaIPR->columnWidth(1) + 2 * GridFechaIPR->frameWidth() +
+                             GridFechaIPR->verticalScrollBar()->sizeHint().width(),
+                         GridFechaIPR->height());
     GridFechaIPR->show();
     GridFechaIPR->raise();
     GridFechaIPR->setCurrentCell(0, 1);

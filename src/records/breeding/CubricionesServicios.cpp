@@ -1,7 +1,8 @@
 #include "Convert.h"
-#include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/Cubriciones.h"
+#include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/Servicios.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
@@ -147,6 +148,7 @@ void Cubriciones::pintarServicios() {
         }
         pintarFila(fila + 1, false);
     }
+    ensancharColumnas(GridServicios);
 }
 
 void Cubriciones::pintarFila(int fila, bool editando) {

@@ -6,11 +6,12 @@
 #include "records/cows/Ciclos.h"
 #include "records/cows/Vacas.h"
 #include "shell/Comandos.h"
-#include "shell/Modulo.h"
-#include "shell/Principal.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Boton.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/RejillaLineas.h"
+#include "shell/Modulo.h"
+#include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
@@ -93,6 +94,7 @@ void ListaVaca::Cabecera() {
         Grid->setColumnHidden(c, columnas_[c].ancho == 0);
     }
     Grid->setHorizontalHeaderLabels(titulos);
+    ensancharColumnas(Grid);
     B_Eliminar->setEnabled(false);
 }
 
@@ -111,6 +113,7 @@ void ListaVaca::Cargar() {
             }
             ++fila;
         }
+        ensancharColumnas(Grid);
     });
     B_Eliminar->setEnabled(false);
 }

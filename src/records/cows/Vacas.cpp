@@ -8,6 +8,7 @@
 #include "records/cows/VacaActual.h"
 #include "records/cows/Ubre.h"
 #include "shell/Modulo.h"
+#include "shell/familias/AnchoFecha.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
@@ -156,6 +157,7 @@ QWidget* Vacas::crearGeneral() {
     colorear(CT_Estandar[kFechaCompra], kCian);
     colorear(CT_Estandar[kFechaBaja], kRosa);
     CT_Estandar[kFechaBaja]->setReadOnly(true);
+    for (int i : {kFechaNac, kFechaCompra, kFechaBaja, kFechaDesecho}) AnchoFecha(CT_Estandar[i]);
 
     // Identification and genealogy on the left; score, merits and dates on the right.
     auto* izquierda = new QGridLayout;

@@ -3,10 +3,11 @@
 #include "records/farms/NotaGanadero.h"
 #include "records/farms/SistemaProduccion.h"
 #include "shell/Ciclo.h"
-#include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/RejillaLineas.h"
 #include "shell/familias/SeleccionarTexto.h"
+#include "shell/Modulo.h"
 #include "ui/HandlerTrap.h"
 #include "ui/Twips.h"
 
@@ -87,6 +88,7 @@ void PaginaSistemaProduccion::PrepararGridSP() {
         GridSP->setColumnHidden(c, kColumnas[c].ancho == 0);
     }
     GridSP->setHorizontalHeaderLabels(titulos);
+    ensancharColumnas(GridSP);
     cerrarEditor();
 }
 
@@ -109,6 +111,7 @@ void PaginaSistemaProduccion::CargarSistemaProduccion() {
                 item->setTextAlignment(Qt::AlignCenter);
                 GridSP->setItem(f, c, item);
             }
+        ensancharColumnas(GridSP);
         ciclo.SetPBar(100, 100);
     });
     ui::descargar<Ciclo>();

@@ -3,11 +3,12 @@
 #include "records/farms/Cebo.h"
 #include "records/farms/Ganaderos.h"
 #include "records/farms/Lotes.h"
-#include "shell/Modulo.h"
-#include "shell/Principal.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/RejillaLineas.h"
+#include "shell/Modulo.h"
+#include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
@@ -45,7 +46,6 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
     IconoBusDato->setPixmap(Principal::imagenes().imagen(1));
     GridCebo = rejillaLineas(this);
     GridCebo->setColumnCount(kNumColumnas);
-    GridCebo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     B_AnadirCebo = new QPushButton(QStringLiteral("Ficha de Cebo"), this);
     B_AnadirCebo->setObjectName(QStringLiteral("B_AñadirCebo"));
     B_AnadirCebo->setAutoDefault(false);
@@ -84,6 +84,7 @@ void PestanaCebo::PrepararGridCebo() {
         GridCebo->setColumnHidden(c, kColumnas[c].ancho == 0);
     }
     GridCebo->setHorizontalHeaderLabels(titulos);
+    ensancharColumnas(GridCebo);
 }
 
 void PestanaCebo::CargarCebos() {
@@ -97,6 +98,7 @@ void PestanaCebo::CargarCebos() {
                 item->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
                 GridCebo->setItem(f, c, item);
             }
+        ensancharColumnas(GridCebo);
     });
 }
 

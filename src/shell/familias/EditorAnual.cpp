@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include "ErrorApp.h"
 #include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
@@ -18,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -99,12 +102,25 @@ QString AvisoAnual::con(const QString& clave) const {
 EditorAnual::EditorAnual(MiembroAnual miembro, QWidget* padre) : QWidget(padre), m_(std::move(miembro)) {
     Rejilla = rejillaLineas(this);
     Rejilla->setColumnCount(static_cast<int>(m_.columnas.size()));
-    auto* fila = new QWidget(this);
-    crearFila(fila);
+    // The input row scrolls sideways with the grid, so that each control
+    // stays over its column however wide the columns are.
+    Rejilla->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fila_ = new QWidget;
+    crearFila(fila_);
+    marcoFila_ = new QScrollArea(this);
+    marcoFila_->setFrameShape(QFrame::NoFrame);
+    marcoFila_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    marcoFila_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    marcoFila_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    marcoFila_->setWidget(fila_);
+    connect(Rejilla->horizontalScrollBar(), &QScrollBar::valueChanged, marcoFila_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(marcoFila_->horizontalScrollBar(), &QScrollBar::valueChanged, Rejilla->horizontalScrollBar(),
+            &QScrollBar::setValue);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(fila);
+    layout->addWidget(marcoFila_);
     layout->addWidget(Rejilla);
     instalarEventos();
     Iniciar();
@@ -136,13 +152,16 @@ void EditorAnual::crearFila(QWidget* fila) {
         entradas_.push_back(control);
         if (ancho == 0) {
             if (control) control->hide();
-        } else if (control) {
-            control->setFixedWidth(ancho);
-            layout->addWidget(control);
-        } else {
-            layout->addSpacing(ancho);
+            huecosFila_.push_back(nullptr);
+            continue;
         }
+        QWidget* hueco = control ? control : new QWidget(fila);
+        hueco->setFixedWidth(ancho);
+        layout->addWidget(hueco);
+        huecosFila_.push_back(hueco);
     }
+    // As far right as the grid's lines go, beside its vertical scroll bar.
+    layout->addSpacing(Rejilla->verticalScrollBar()->sizeHint().width() + Rejilla->frameWidth());
     layout->addStretch(1);
 }
 
@@ -226,6 +245,29 @@ void EditorAnual::Iniciar() {
         ponerCelda(1, c, {});
     }
     Rejilla->setHorizontalHeaderLabels(titulos);
+    ajustarAnchos();
+}
+
+// Each shown column as wide as its heading, a date, its list's items and its
+// lines need; the input row's control above it follows.
+void EditorAnual::ajustarAnchos() {
+    for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
+        const ColumnaAnual& col = m_.columnas[c];
+        if (col.ancho == 0) continue;
+        QStringList muestras = col.elementos;
+        if (col.valor == ValorCelda::Fecha) muestras << muestraFecha();
+        const int ancho = anchoNecesario(Rejilla, c, ui::twips(col.ancho), muestras);
+        Rejilla->setColumnWidth(c, ancho);
+        if (QWidget* hueco = huecosFila_.at(static_cast<size_t>(c))) hueco->setFixedWidth(ancho);
+    }
+    ajustarFila();
+}
+
+// The row's frame as high as the row's controls shown (none: no height).
+void EditorAnual::ajustarFila() {
+    fila_->adjustSize();
+    marcoFila_->setFixedHeight(fila_->sizeHint().height());
+    marcoFila_->horizontalScrollBar()->setValue(Rejilla->horizontalScrollBar()->value());
 }
 
 QString EditorAnual::condicionFilas() const {
@@ -254,6 +296,7 @@ void EditorAnual::leer() {
         for (int fila = 1; fila <= static_cast<int>(lineas.size()); ++fila)
             for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c)
                 ponerCelda(fila, c, lineas[fila - 1].value(c));
+        ajustarAnchos();
         leida_ = true;
         return;
     }
@@ -275,6 +318,7 @@ void EditorAnual::leer() {
             ponerCelda(linea, columnas[i], textoCelda(m_.columnas[columnas[i]].valor, r.value(static_cast<int>(i))));
         ++linea;
     }
+    ajustarAnchos();
     leida_ = true;
 }
 
@@ -334,6 +378,7 @@ void EditorAnual::Activar(bool abrir) {
         entradas_[c]->setEnabled(abrir);
         if (m_.ocultarCerrada && m_.columnas[c].ancho > 0) entradas_[c]->setVisible(abrir);
     }
+    if (m_.ocultarCerrada) ajustarFila();
 }
 
 QLineEdit* EditorAnual::caja(int columna) const { return qobject_cast<QLineEdit*>(entrada(columna)); }

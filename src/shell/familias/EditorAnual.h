@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QScrollArea;
 class QTableWidget;
 
 // How a cell's text is stored, and a stored value shown in the cell.
@@ -173,9 +174,14 @@ private:
     QString condicionFilas() const;
     bool hayFilaVacia() const;
     db::Params valoresDueno() const;
+    void ajustarAnchos();
+    void ajustarFila();
 
     MiembroAnual m_;
     std::vector<QWidget*> entradas_;
+    std::vector<QWidget*> huecosFila_;
+    QWidget* fila_ = nullptr;            // the input row
+    QScrollArea* marcoFila_ = nullptr;   // shows it, scrolled as the grid is  // what stands above each column in the input row (control or space)
     bool abierta_ = false;
     bool leida_ = true;  // false while (or after) reading the stored lines failed
 };

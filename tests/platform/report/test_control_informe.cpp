@@ -2,6 +2,8 @@
 #include "report/ErroresInforme.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <map>
 
 namespace {
 
@@ -299,4 +301,34 @@ campo = {NombreC}
         EXPECT_EQ(e.numero(), errores::kTablaOColumnaDesconocida);
         EXPECT_TRUE(e.descripcion().contains("X_Temp.N10")) << e.descripcion().toStdString();
     }
+}
+
+// A heading word wider than its column is set smaller so that it shows
+// whole; headings that fit keep the report's letters.
+TEST_F(PruebaInforme, UnEncabezadoQueNoCabeSeEscribeMasPequeno) {
+    vaca("A", "ES1", 2024, 3);
+    plantilla(R"([informe]
+letra = 9
+[seccion]
+tabla = X_Temp
+[columna]
+titulo = Crotal
+campo = {C3}
+ancho = 30
+[columna]
+titulo = Cuart.
+campo = {N1}
+ancho = 8
+)");
+    const informe::InformeGenerado r = inf.generar();
+    const informe::Documento& d = r.documento;
+    std::map<QString, const informe::Elemento*> encabezados;
+    for (const informe::Elemento& e : d.paginas.at(0).elementos) encabezados[e.texto] = &e;
+    ASSERT_TRUE(encabezados.count("Crotal") && encabezados.count("Cuart."));
+    EXPECT_EQ(d.estilos.at(encabezados["Crotal"]->estilo).puntos, 9);
+    const informe::Elemento& estrecho = *encabezados["Cuart."];
+    const informe::EstiloTexto& e = d.estilos.at(estrecho.estilo);
+    EXPECT_LT(e.puntos, 9);
+    EXPECT_TRUE(e.negrita);
+    EXPECT_LE(informe::metricas(e).horizontalAdvance("Cuart."), estrecho.caja.width());
 }

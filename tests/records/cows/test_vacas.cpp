@@ -73,6 +73,9 @@ TEST_F(VacasPrueba, CargaLaVacaConSusCuartosYSuGanadero) {
     EXPECT_EQ(w.texto(kAnioRef), "2022");
     EXPECT_EQ(w.texto(kFechaBaja), "30/06/2023");
     EXPECT_EQ(w.texto(kFechaDesecho), "30/06/2023");
+    // Each date box shows its date whole.
+    for (int i : {kFechaNac, kFechaCompra, kFechaBaja, kFechaDesecho})
+        EXPECT_GT(w.CT_Estandar[i]->minimumWidth(), w.CT_Estandar[i]->fontMetrics().horizontalAdvance("30/06/2023")) << i;
     EXPECT_EQ(w.CD_Desecho->currentText(), "Vieja");
     EXPECT_EQ(w.texto(kOtraCausa), "por edad");
     EXPECT_EQ(w.texto(kObsDesecho), "Vendida");

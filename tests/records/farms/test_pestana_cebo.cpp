@@ -21,6 +21,9 @@ TEST_F(GanaderosPrueba, ListaDeCebos) {
     EXPECT_EQ(t.celda(1, 5), "");
     EXPECT_EQ(t.celda(1, 6), "");
     EXPECT_EQ(t.celda(1, 7), "");
+    // The columns show their texts whole: the birth date with its year, the origin.
+    for (const auto& [columna, texto] : {std::pair{5, "10/12/2022"}, std::pair{3, "Comprado PostD"}})
+        EXPECT_GT(t.GridCebo->columnWidth(columna), t.GridCebo->fontMetrics().horizontalAdvance(texto)) << texto;
 
     // Enter in the year box: a year lists it; other texts are refused with their message.
     elegirPestana(w, 2);
