@@ -8,6 +8,7 @@
 #include "shell/familias/MarcaLinea.h"
 #include "shell/selector/MostrarSelector.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -156,7 +157,7 @@ void VeterinarioImp1::PrepararRejilla() {
     Grid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Apodo"), QStringLiteral("Nombre"),
                                      QStringLiteral("Apellidos"), QStringLiteral("Código (Central)")});
     const int anchos[] = {700, 1200, 1800, 2000, 1600};
-    for (int c = 0; c < 5; ++c) Grid->setColumnWidth(c, anchos[c] / 15);
+    for (int c = 0; c < 5; ++c) Grid->setColumnWidth(c, ui::twips(anchos[c]));
     Ct_Est0->hide();
     filaEditada_ = -1;
 }

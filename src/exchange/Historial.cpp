@@ -10,6 +10,7 @@
 #include "shell/Modulo.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,7 +93,7 @@ void Historial::PrepararRejillaHistorial() {
     Grid->setHorizontalHeaderLabels(
         {QStringLiteral("Equipo"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Operación")});
     const int anchos[] = {1570, 1000, 1000, 4500};
-    for (int c = 0; c < 4; ++c) Grid->setColumnWidth(c, anchos[c] / 15);
+    for (int c = 0; c < 4; ++c) Grid->setColumnWidth(c, ui::twips(anchos[c]));
 }
 
 void Historial::LlenarHistorial() {

@@ -11,7 +11,6 @@
 #include "ui/MessageService.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,14 +44,7 @@ DialogoHistorico::DialogoHistorico(const QString& titulo, int tipoSelector, bool
 
     // Ear tags carry letters ("ES..."), as the cow window types them: any key goes.
     SeleccionarTexto({CT_Estandar[0], CT_Estandar[1]});
-    alEvento(CT_Estandar[0], [this](QEvent* e) {
-        // A message box or a list popping up is no leaving of the box.
-        if (e->type() == QEvent::FocusOut) {
-            const auto razon = static_cast<QFocusEvent*>(e)->reason();
-            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) BuscarCrotal();
-        }
-        return false;
-    });
+    alSalir(CT_Estandar[0], [this] { BuscarCrotal(); });
     Icono->alPulsar = [this] { Seleccionar(); };
     if (borrarGanadero) BorrarEleccion(Cd_Ganaderos);
 

@@ -13,6 +13,7 @@
 #include "shell/UtilidadesDatos.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -258,7 +259,7 @@ void Principal::Mnu_ControlCli_Click() {
         const std::pair<const char*, int> columnas[] = {{"Veterinario", 2600}, {"Nombre", 2025}, {"Apellidos", 3000}};
         for (int c = 0; c < 3; ++c) {
             grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(columnas[c].first)));
-            grid->setColumnWidth(c, columnas[c].second / 15);  // twips to pixels
+            grid->setColumnWidth(c, ui::twips(columnas[c].second));
         }
         ui::mostrarModal<ControlEquipos>();
     });

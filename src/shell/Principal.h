@@ -2,6 +2,7 @@
 #include "report/ControlInforme.h"
 #include "shell/ListaImagenes.h"
 #include "ui/Formularios.h"
+#include "ui/Twips.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -46,7 +47,7 @@ public:
 
     // Where the breeding-cycle window puts its floating option frame when
     // something is dropped on the main window (2040 x 1320 twips).
-    static constexpr QPoint kPuntoColocar{2040 / 15, 1320 / 15};
+    static constexpr QPoint kPuntoColocar{ui::twips(2040), ui::twips(1320)};
 
     // The menu handlers of the shell's own commands.
     void Mnu_ControlCli_Click();  // the distribution list

@@ -2,6 +2,7 @@
 
 #include "ErrorApp.h"
 #include "shell/Modulo.h"
+#include "ui/Twips.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,8 @@ namespace {
 constexpr long kArchivoNoEncontrado = 53;
 constexpr long kFormatoNoValido = 321;
 // Twips of the window's place on the screen, 15 to a pixel.
-constexpr int kIzquierda = 1500 / 15;
-constexpr int kArriba = 2000 / 15;
+constexpr int kIzquierda = ui::twips(1500);
+constexpr int kArriba = ui::twips(2000);
 }  // namespace
 
 Animacion::Animacion(QWidget* parent) : QLabel(parent) {

@@ -169,6 +169,20 @@ TEST(AlIntro, EnterYEscSoloCuandoSeManejan) {
     EXPECT_FALSE(dialogo.isVisible());  // Esc reached the dialog and closed it
 }
 
+// Only a leaving for another control counts: not a list popping up, nor a
+// message box or another window taking the focus.
+TEST(AlSalir, SoloAlIrAOtroControl) {
+    QLineEdit caja;
+    int salidas = 0;
+    alSalir(&caja, [&] { ++salidas; });
+    for (Qt::FocusReason razon : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::TabFocusReason,
+                                  Qt::MouseFocusReason}) {
+        QFocusEvent salir(QEvent::FocusOut, razon);
+        QApplication::sendEvent(&caja, &salir);
+    }
+    EXPECT_EQ(salidas, 2);
+}
+
 TEST(EstadoFicha, BotonesDeCadaFase) {
     struct Caso { int fase; std::optional<EstadoBotones> estado; };
     const Caso casos[] = {

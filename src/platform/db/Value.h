@@ -55,4 +55,7 @@ private:
 
 using Params = std::vector<Value>;
 
+// A text to store: Null when it is empty, else the text as it stands.
+inline Value textOrNull(const QString& t) { return t.isEmpty() ? Value(null) : Value(t); }
+
 }  // namespace db

@@ -12,15 +12,16 @@
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
+#include "shell/familias/RejillaLineas.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,8 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwips = 15;
 
 // The one-line boxes stored in T_Cubriciones; the derived ones are worked
 // out by the display rather than read.
@@ -84,7 +83,7 @@ QLabel* valor(QWidget* padre) {
     p.setColor(QPalette::Window, familia::kAmarillo);
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     l->setPalette(p);
-    l->setMinimumWidth(1800 / kTwips);
+    l->setMinimumWidth(ui::twips(1800));
     return l;
 }
 
@@ -160,7 +159,7 @@ Cubriciones::Cubriciones() {
     todo->addWidget(crearCabecera());
     todo->addLayout(paginas, 1);
     todo->addLayout(familia::pie(Ch_DatosCompletos, {B_Anterior, B_Siguiente, B_Parto, B_Cerrar}));
-    resize(10600 / kTwips, 8200 / kTwips);
+    resize(ui::twips(10600), ui::twips(8200));
     conectar();
     conectarServicios();
     conectarCausas();
@@ -178,7 +177,7 @@ QWidget* Cubriciones::crearCabecera() {
     familia::par(g, 2, 4, "Dificultad Parto", Et_Vaca[6]);
     g->addWidget(new QLabel(QStringLiteral("Controles"), w), 0, 6);
     g->addWidget(Ct_Controles, 1, 6, 2, 1);
-    Ct_Controles->setFixedHeight(900 / kTwips);
+    Ct_Controles->setFixedHeight(ui::twips(900));
     Ct_Controles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->setColumnStretch(6, 1);
     return w;
@@ -226,17 +225,14 @@ QWidget* Cubriciones::crearGeneral() {
     familia::par(g, 5, 0, "FechaEspParto", Ct_E[8]);
     familia::par(g, 5, 2, "FechaRealParto", Ct_E[kFechaRealParto]);
 
-    GridFechaIPR = new QTableWidget(3, 2, this);
-    GridFechaIPR->setObjectName(QStringLiteral("GridFechaIPR"));
+    GridFechaIPR = rejillaLineas(this, QStringLiteral("GridFechaIPR"));
+    GridFechaIPR->setRowCount(3);
+    GridFechaIPR->setColumnCount(2);
     GridFechaIPR->horizontalHeader()->hide();
-    GridFechaIPR->verticalHeader()->hide();
-    GridFechaIPR->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridFechaIPR->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridFechaIPR->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridFechaIPR->setColumnWidth(0, 1400 / kTwips);
-    GridFechaIPR->setColumnWidth(1, 1000 / kTwips);
-    GridFechaIPR->resize(2500 / kTwips, 800 / kTwips);
-    for (int fila = 0; fila < 3; ++fila) GridFechaIPR->setRowHeight(fila, 800 / kTwips / 3);
+    GridFechaIPR->setColumnWidth(0, ui::twips(1400));
+    GridFechaIPR->setColumnWidth(1, ui::twips(1000));
+    GridFechaIPR->resize(ui::twips(2500), ui::twips(800));
+    for (int fila = 0; fila < 3; ++fila) GridFechaIPR->setRowHeight(fila, ui::twips(800) / 3);
     GridFechaIPR->hide();
     return w;
 }
@@ -255,18 +251,16 @@ void Cubriciones::conectar() {
     BorrarEleccion(Cd_E[3], [this] { ponerDerivados(); });
 
     // Leaving the calving date saves the cycle and shows it again; leaving
-    // the real calving date or the IPR date works the intervals out again.
-    auto alSalir = [this](QWidget* caja, std::function<void()> accion) {
-        alEvento(caja, [this, accion](QEvent* e) {
-            if (e->type() != QEvent::FocusOut || mostrando_ || !isVisible()) return false;
-            const auto razon = static_cast<QFocusEvent*>(e)->reason();
-            if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) accion();
-            return false;
-        });
+    // the real calving date or the IPR date works the intervals out again;
+    // only while the window is shown and not being filled.
+    auto mostrado = [this](std::function<void()> accion) {
+        return [this, accion] {
+            if (!mostrando_ && isVisible()) accion();
+        };
     };
-    alSalir(Ct_E[kFechaParto], [this] { guardarYMostrar(); });
-    alSalir(Ct_E[kFechaRealParto], [this] { ponerDerivados(); });
-    alSalir(Ct_FechaIPR, [this] { ponerDerivados(); });
+    alSalir(Ct_E[kFechaParto], mostrado([this] { guardarYMostrar(); }));
+    alSalir(Ct_E[kFechaRealParto], mostrado([this] { ponerDerivados(); }));
+    alSalir(Ct_FechaIPR, mostrado([this] { ponerDerivados(); }));
 
     IconoBusDato[1]->alPulsar = [this] { mostrarCandidatos(); };
     connect(GridFechaIPR, &QTableWidget::cellDoubleClicked, this, [this] { ui::atrapar([this] { elegirCandidato(); }); });

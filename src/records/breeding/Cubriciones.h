@@ -34,8 +34,6 @@ public:
     Cubriciones();
     void alCargar() override;
 
-    // Always true (a record window's data check; this one has none).
-    bool Datos_Ok() const { return true; }
     // IPR-CP of the boxes as shown, painting its box; the caller writes the text.
     QString DameIPRCP();
     // The expected calving interval of the boxes as shown.

@@ -4,6 +4,7 @@
 #include "records/breeding/Cubriciones.h"
 #include "shell/Principal.h"
 #include "shell/familias/Eventos.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QDrag>
@@ -24,8 +25,7 @@
 
 namespace {
 
-constexpr int kTwips = 15;
-const QSize kTamano(7935 / kTwips, 5535 / kTwips);
+const QSize kTamano(ui::twips(7935), ui::twips(5535));
 const QString kFormatoArrastre = QStringLiteral("application/x-valdora-causas-demora");
 const QColor kNegro(0, 0, 0);
 

@@ -13,6 +13,7 @@
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kTwips = 15;
 constexpr int kMaximoServicios = 4;
 
 struct ColumnaServicio {
@@ -85,7 +85,7 @@ QWidget* Cubriciones::crearServicios() {
     GridServicios->verticalHeader()->hide();
     GridServicios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridServicios->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridServicios->setMinimumHeight(1400 / kTwips);
+    GridServicios->setMinimumHeight(ui::twips(1400));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->addLayout(entrada);
@@ -130,7 +130,7 @@ void Cubriciones::CabeceraServicios() {
     QStringList titulos;
     for (const ColumnaServicio& col : kColumnas) titulos << QString::fromUtf8(col.titulo);
     GridServicios->setHorizontalHeaderLabels(titulos);
-    for (int col = 0; col < 10; ++col) GridServicios->setColumnWidth(col, kColumnas[col].ancho / kTwips);
+    for (int col = 0; col < 10; ++col) GridServicios->setColumnWidth(col, ui::twips(kColumnas[col].ancho));
     GridServicios->setColumnHidden(9, true);
     HabilitarServicio(false);
 }

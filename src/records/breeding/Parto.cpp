@@ -23,7 +23,6 @@ const QString kDelLote = QStringLiteral(
 db::Params clavesLote(const Lote& l) { return {l.idParto, l.ganadero, l.vaca, l.anioRef, l.nParto}; }
 
 db::Value fecha(const QString& t) { return valorGuardado(ValorCelda::Fecha, t); }
-db::Value texto(const QString& t) { return t.isEmpty() ? db::Value(db::null) : db::Value(t); }
 
 // A calf without an origin is bred on the farm: its batch says so, at the
 // creation and at every refresh, or the fattening counts would miss it.
@@ -87,10 +86,10 @@ void crearCebo(const Lote& l) {
                  {QStringLiteral("Id_Vaca"), l.vaca},
                  {QStringLiteral("AñoRef"), l.anioRef},
                  {QStringLiteral("N_Parto"), l.nParto},
-                 {QStringLiteral("Sexo"), texto(l.sexo)},
+                 {QStringLiteral("Sexo"), db::textOrNull(l.sexo)},
                  {QStringLiteral("FechaNac"), fecha(l.fechaNac)},
                  {QStringLiteral("FechaCebo"), fecha(l.fechaDestete)},
-                 {QStringLiteral("Saneamiento"), texto(l.saneamiento)},
+                 {QStringLiteral("Saneamiento"), db::textOrNull(l.saneamiento)},
                  {QStringLiteral("Cambiado"), 0}});
     base.exec(QStringLiteral("UPDATE T_Partos SET Id_Cebo = ? WHERE Id_Vaca = ? AND Año_Ref = ? AND N_Parto = ?"
                              " AND Id_Parto = ?"),
@@ -109,7 +108,7 @@ void borrarCebo(const Lote& l) {
 }
 
 void actualizarCebo(const Lote& l) {
-    db::Params p{fecha(l.fechaDestete), texto(l.saneamiento), texto(l.sexo), fecha(l.fechaNac), origenDelLote(l)};
+    db::Params p{fecha(l.fechaDestete), db::textOrNull(l.saneamiento), db::textOrNull(l.sexo), fecha(l.fechaNac), origenDelLote(l)};
     const db::Params claves = clavesLote(l);
     p.insert(p.end(), claves.begin(), claves.end());
     Conexion().exec(QStringLiteral("UPDATE T_Cebo SET FechaCebo = ?, Saneamiento = ?, Sexo = ?, FechaNac = ?, Origen = ?") +

@@ -3,7 +3,6 @@
 #include "Convert.h"
 #include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/CamposTernero.h"
-#include "records/breeding/IndicesDestete.h"
 #include "records/cows/VacaActual.h"
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
@@ -15,6 +14,7 @@
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kTwips = 15;
 const QString kAtencion = QStringLiteral("Atención");
 
 QString c(const char* s) { return QString::fromUtf8(s); }
@@ -83,7 +82,7 @@ Partos::Partos() {
     todo->addWidget(crearCabecera());
     todo->addLayout(paneles, 1);
     todo->addLayout(familia::pie(Ch_DatosCompletos, {B_Anterior, B_Siguiente, B_IrCubricion, B_Aceptar}));
-    resize(10500 / kTwips, 7410 / kTwips);
+    resize(ui::twips(10500), ui::twips(7410));
     conectar();
     conectarTerneros();
 }
@@ -161,10 +160,6 @@ parto::Clave Partos::clave() const {
     const EnlaceFormularios& e = modulo().enlace;
     return {e.Id_VacaParto, static_cast<int>(conv::aNumero(Ct_G[1]->text()).value_or(0)),
             static_cast<int>(conv::aNumero(Ct_G[0]->text()).value_or(0))};
-}
-
-QString Partos::PonGDestete(std::int32_t peso1, std::int32_t peso2, std::int32_t numDias) {
-    return reproduccion::PonGDestete(peso1, peso2, numDias);
 }
 
 bool Partos::MostrarParto() {

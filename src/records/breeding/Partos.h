@@ -32,9 +32,6 @@ public:
     Partos();
     void alCargar() override;
 
-    // Daily gain in g/day from peso1 to peso2 over numDias days ("" for no days).
-    static QString PonGDestete(std::int32_t peso1, std::int32_t peso2, std::int32_t numDias);
-
     // Fills the window from the calf rows IdPartos; false when calf 1's row is gone.
     bool MostrarParto();
     // Writes the window into the calf rows; false (after saying why) when nothing was written.

@@ -6,7 +6,9 @@
 #include "shell/Principal.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/FiltroTeclas.h"
+#include "shell/familias/RejillaLineas.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -17,8 +19,6 @@
 #include <QTableWidget>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 // A key that changes the box's text.
 bool escribe(const QKeyEvent* k) {
@@ -31,13 +31,8 @@ bool escribe(const QKeyEvent* k) {
 
 DialogoAnadirCiclo::DialogoAnadirCiclo(const Forma& forma) : forma_(forma) {
     setWindowTitle(forma.titulo);
-    Grid = new QTableWidget(this);
-    Grid->setObjectName(forma.rejilla);
-    Grid->verticalHeader()->hide();
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setFixedSize(3015 / kTwipsPorPixel, 3255 / kTwipsPorPixel);
+    Grid = rejillaLineas(this, forma.rejilla);
+    Grid->setFixedSize(ui::twips(3015), ui::twips(3255));
     ET_Estandar[0] = new QLabel(QStringLiteral("Año de Referencia"), this);
     ET_Estandar[1] = new QLabel(QStringLiteral("Parto"), this);
     for (QLineEdit*& c : CT_Estandar) {
@@ -45,8 +40,8 @@ DialogoAnadirCiclo::DialogoAnadirCiclo(const Forma& forma) : forma_(forma) {
         c->setMaxLength(4);
         FiltroTeclas(c, ui::FiltroTexto::Digitos);
     }
-    CT_Estandar[0]->setFixedWidth(615 / kTwipsPorPixel);
-    CT_Estandar[1]->setFixedWidth(375 / kTwipsPorPixel);
+    CT_Estandar[0]->setFixedWidth(ui::twips(615));
+    CT_Estandar[1]->setFixedWidth(ui::twips(375));
     crearAceptarCancelar(B_Aceptar, B_Cancelar);
 
     auto* g = new QGridLayout(this);
@@ -76,8 +71,8 @@ void DialogoAnadirCiclo::CabeceraLista() {
     Grid->setColumnCount(2);
     Grid->setRowCount(1);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Año Referencia"), QStringLiteral("Nº Parto")});
-    Grid->setColumnWidth(0, 1460 / kTwipsPorPixel);
-    Grid->setColumnWidth(1, 1470 / kTwipsPorPixel);
+    Grid->setColumnWidth(0, ui::twips(1460));
+    Grid->setColumnWidth(1, ui::twips(1470));
     CT_Estandar[1]->clear();
 }
 

@@ -9,10 +9,12 @@
 #include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Boton.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/RejillaLineas.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre) {
     return botonFijo(padre, nombre, texto, 1815, 615);
@@ -43,12 +43,8 @@ ListaVaca::ListaVaca(Vacas& v, const QString& titulo, std::vector<Columna> colum
     QPalette p = cabecera->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     cabecera->setPalette(p);
-    Grid = new QTableWidget(this);
-    Grid->verticalHeader()->hide();
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setMinimumSize(5535 / kTwipsPorPixel, 4575 / kTwipsPorPixel);
+    Grid = rejillaLineas(this);
+    Grid->setMinimumSize(ui::twips(5535), ui::twips(4575));
     B_Anadir = boton(QStringLiteral("B_Añadir"), QStringLiteral("Añadir"), this);
     B_Eliminar = boton(QStringLiteral("B_EliminarPC"), QStringLiteral("Eliminar"), this);
     auto* botones = new QVBoxLayout;
@@ -94,7 +90,7 @@ void ListaVaca::Cabecera() {
     QStringList titulos;
     for (int c = 0; c < static_cast<int>(columnas_.size()); ++c) {
         titulos << QString::fromUtf8(columnas_[c].titulo);
-        Grid->setColumnWidth(c, columnas_[c].ancho / kTwipsPorPixel);
+        Grid->setColumnWidth(c, ui::twips(columnas_[c].ancho));
         Grid->setColumnHidden(c, columnas_[c].ancho == 0);
     }
     Grid->setHorizontalHeaderLabels(titulos);

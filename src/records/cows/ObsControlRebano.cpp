@@ -8,6 +8,7 @@
 #include "shell/familias/Listas.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,18 +16,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-constexpr int kTwipsPorPixel = 15;
-}
-
 ObsControlRebano::ObsControlRebano() {
     setWindowTitle(QStringLiteral(" Observaciones para los controles de rebaño"));
     Et_Estandar[0] = new QLabel(QStringLiteral("Chequeo"), this);
     Et_Estandar[1] = new QLabel(QStringLiteral("Control"), this);
     Ct_E = new QPlainTextEdit(this);
-    Ct_E->setMinimumSize(7215 / kTwipsPorPixel, 855 / kTwipsPorPixel);
+    Ct_E->setMinimumSize(ui::twips(7215), ui::twips(855));
     Cd_1 = listaFija(this, {QStringLiteral("Parto + 40d"), QStringLiteral("X")});
-    Cd_1->setFixedWidth(1935 / kTwipsPorPixel);
+    Cd_1->setFixedWidth(ui::twips(1935));
     crearAceptarCancelar(B_Aceptar, B_Cancelar);
     auto* g = new QGridLayout(this);
     g->addWidget(Et_Estandar[1], 0, 0, 1, 4);

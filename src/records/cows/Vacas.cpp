@@ -17,6 +17,7 @@
 #include "shell/familias/Listas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "ui/HandlerTrap.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ Vacas::Vacas() {
     layout->addWidget(crearCabecera());
     layout->addLayout(centro, 1);
     layout->addWidget(etiqueta(QStringLiteral("CTRL + E para Controles de Rebaño"), this));
-    resize(9870 / 15, 7200 / 15);
+    resize(ui::twips(9870), ui::twips(7200));
 
     ficha = new Ficha(this, {B_Anadir, nullptr, {B_Borrar}, B_Guardar, B_Cancelar, B_Cerrar});
     ficha->tituloCodigo = QStringLiteral("Atención");

@@ -13,7 +13,6 @@
 #include "ui/MessageService.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +22,6 @@
 namespace {
 
 // Leaving a box for another control (not for a message box or a list's pop-up).
-bool salida(QEvent* e) {
-    if (e->type() != QEvent::FocusOut) return false;
-    const auto razon = static_cast<QFocusEvent*>(e)->reason();
-    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 void Vacas::conectarCampos() {
@@ -60,10 +53,7 @@ void Vacas::conectarCampos() {
             default: return false;
         }
     });
-    alEvento(CT_Estandar[kNombre], [this](QEvent* e) {
-        if (salida(e)) componerNombreC();
-        return false;
-    });
+    alSalir(CT_Estandar[kNombre], [this] { componerNombreC(); });
     connect(CD_Cularidad, &QComboBox::activated, this, [this] { componerNombreC(); });
     for (int i = 1; i <= 4; ++i)
         alEvento(ImgNulo[i], [this, i](QEvent* e) {

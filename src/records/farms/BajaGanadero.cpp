@@ -24,7 +24,7 @@ constexpr std::int64_t kGanaderoTorosComunes = 1;
 
 bool darDeBaja(std::int64_t codigo, const QString& fecha, const QString& motivo) {
     Conexion().exec(QStringLiteral("UPDATE T_Ganaderos SET FechaBaja = ?, MotivoBaja = ? WHERE Id_Ganadero = ?"),
-                    {conv::fechaAIso(fecha), motivo.isEmpty() ? db::Value(db::null) : db::Value(motivo), codigo});
+                    {conv::fechaAIso(fecha), db::textOrNull(motivo), codigo});
     return Conexion().changes() > 0;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/selector/TiposSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,15 +23,13 @@
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
-constexpr int twips(int t) { return t / kTwipsPorPixel; }
-
-struct CajaFicha {
+// A box of the sheet: its caption, most characters and width.
+struct CajaIPR {
     const char* etiqueta;
     int largo;
     int ancho;  // twips
 };
-constexpr CajaFicha kCajas[] = {
+constexpr CajaIPR kCajas[] = {
     {"Código Ganadero", 7, 1215}, {"Ganadero", 35, 2775},   {"Prim. Vac.", 10, 1455}, {"Prim. Nov.", 10, 1455},
     {"Inv.Vac.", 10, 1455},       {"Inv. Nov.", 10, 1455},  {"Texto Libre", 25, 3015},
 };
@@ -49,7 +48,7 @@ FichaIPR::FichaIPR() {
         ET_Estandar[i] = new QLabel(QString::fromUtf8(kCajas[i].etiqueta), this);
         CT_Estandar[i] = new QLineEdit(this);
         CT_Estandar[i]->setMaxLength(kCajas[i].largo);
-        CT_Estandar[i]->setFixedWidth(twips(kCajas[i].ancho));
+        CT_Estandar[i]->setFixedWidth(ui::twips(kCajas[i].ancho));
         cajas->addWidget(ET_Estandar[i], i, 0);
     }
     for (int i : {kCodigo, kNombre}) CT_Estandar[i]->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));

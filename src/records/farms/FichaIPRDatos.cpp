@@ -56,7 +56,7 @@ void guardar(std::int64_t ganadero, const QStringList& valores) {
     db::Fields campos;
     for (int i = 0; i < columnas().size(); ++i) {
         const QString v = valores.value(i);
-        campos.emplace_back(columnas()[i], v.isEmpty() ? db::Value(db::null) : db::Value(v));
+        campos.emplace_back(columnas()[i], db::textOrNull(v));
     }
     QStringList asignaciones;
     db::Params params;

@@ -8,8 +8,6 @@ namespace ganadero {
 
 namespace {
 
-db::Value textoONull(const QString& texto) { return texto.isEmpty() ? db::Value(db::null) : db::Value(texto); }
-
 const QString kFechaAlta = QStringLiteral("FechaAlta");
 const QString kFechaBaja = QStringLiteral("FechaBaja");
 const QString kVeterinario = QStringLiteral("Id_Veterinario");
@@ -77,7 +75,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
     if (nuevo && fila) return Guardado::CodigoExistente;
 
     db::Fields campos;
-    for (const QString& c : columnasGanadero()) campos.emplace_back(c, textoONull(t.value(c)));
+    for (const QString& c : columnasGanadero()) campos.emplace_back(c, db::textOrNull(t.value(c)));
     if (const QString alta = conv::fechaAIso(t.value(kFechaAlta)); !alta.isEmpty()) campos.emplace_back(kFechaAlta, alta);
     if (const QString baja = conv::fechaAIso(t.value(kFechaBaja)); !baja.isEmpty()) {
         campos.emplace_back(kFechaBaja, baja);
@@ -85,7 +83,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
         campos.emplace_back(kFechaBaja, db::null);
         campos.emplace_back(QStringLiteral("MotivoBaja"), db::null);
     }
-    campos.emplace_back(kVeterinario, textoONull(t.value(kVeterinario)));
+    campos.emplace_back(kVeterinario, db::textOrNull(t.value(kVeterinario)));
     campos.emplace_back(QStringLiteral("TorosComun"), torosComun(codigo));
 
     const bool conDireccion = tieneDireccion(t);
@@ -108,7 +106,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
     }
     if (conDireccion) {
         db::Fields dir;
-        for (const QString& c : columnasDireccion()) dir.emplace_back(c, textoONull(t.value(c)));
+        for (const QString& c : columnasDireccion()) dir.emplace_back(c, db::textOrNull(t.value(c)));
         direcciones::escribir(base, direccion, codigo, dir);
     }
     tx.commit();

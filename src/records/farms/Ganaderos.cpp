@@ -6,6 +6,7 @@
 #include "records/farms/ParteGanadero.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
+#include "shell/familias/Boton.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/CerrarVentana.h"
@@ -15,6 +16,7 @@
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,9 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
-constexpr int twips(int t) { return t / kTwipsPorPixel; }
 
 using namespace cajas_ganadero;
 
@@ -145,11 +144,7 @@ QWidget* Ganaderos::crearGeneral() {
     campos->setColumnStretch(3, 1);
 
     auto boton = [marco](const char* nombre, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), marco);
-        b->setObjectName(QString::fromUtf8(nombre));
-        b->setAutoDefault(false);
-        b->setFixedSize(twips(1575), twips(500));
-        return b;
+        return botonFijo(marco, QString::fromUtf8(nombre), QString::fromUtf8(texto), 1575, 500);
     };
     B_Anadir = boton("B_Añadir", "Añadir");
     B_Borrar = boton("B_Borrar", "Borrar");
@@ -231,7 +226,7 @@ void Ganaderos::conectar() {
 }
 
 void Ganaderos::cargarDialogo() {
-    move(0, twips(950));
+    move(0, ui::twips(950));
     ponerAncho(false);
     PaginaActual = 1;
     L_Vet.clear();
@@ -258,9 +253,9 @@ void Ganaderos::keyPressEvent(QKeyEvent* e) {
 }
 
 void Ganaderos::ponerAncho(bool manejo) {
-    TabGanaderos->setFixedWidth(twips(manejo ? 11200 : 8655));
+    TabGanaderos->setFixedWidth(ui::twips(manejo ? 11200 : 8655));
     layout()->activate();  // the narrower strip and frame first, or the window cannot shrink
-    resize(twips(manejo ? 11500 : 8985), height());
+    resize(ui::twips(manejo ? 11500 : 8985), height());
 }
 
 int Ganaderos::PestanaActual() const { return pestanas->pestanaActual() + 1; }

@@ -21,12 +21,7 @@ const QStringList kFechas{QStringLiteral("FechaNac"), QStringLiteral("FechaCebo"
 const QStringList kNumeros{QStringLiteral("AñoRef"), QStringLiteral("EdadSacrif"), QStringLiteral("TiempoCebo"),
                            QStringLiteral("KgCanal"), QStringLiteral("PrecioKg")};
 
-db::Value texto(const QString& t) { return t.isEmpty() ? db::Value(db::null) : db::Value(t); }
-
-db::Value fecha(const QString& t) {
-    const QString iso = conv::fechaAIso(t);
-    return iso.isEmpty() ? db::Value(db::null) : db::Value(iso);
-}
+db::Value fecha(const QString& t) { return db::textOrNull(conv::fechaAIso(t)); }
 
 db::Value numero(const QString& t) {
     const auto n = conv::aNumero(t.trimmed());
@@ -41,8 +36,8 @@ const QString kTerneroDelLote = QStringLiteral(
     " WHERE p.Id_Cebo = ? AND v.Id_Ganadero = ?");
 
 void copiarAlTernero(db::Database& base, const Textos& t, std::int64_t idCebo, std::int64_t ganadero) {
-    db::Fields campos{{QStringLiteral("RegSaneam"), texto(t.value(QStringLiteral("Saneamiento")))},
-                      {QStringLiteral("Sexo"), texto(t.value(QStringLiteral("Sexo")))}};
+    db::Fields campos{{QStringLiteral("RegSaneam"), db::textOrNull(t.value(QStringLiteral("Saneamiento")))},
+                      {QStringLiteral("Sexo"), db::textOrNull(t.value(QStringLiteral("Sexo")))}};
     if (const db::Value destete = fecha(t.value(QStringLiteral("FechaCebo"))); !destete.isNull())
         campos.emplace_back(QStringLiteral("FechaDestete"), destete);
     if (const db::Value parto = fecha(t.value(QStringLiteral("FechaNac"))); !parto.isNull())
@@ -124,7 +119,7 @@ std::int64_t guardar(const Textos& t, const Destino& d) {
     db::Database& base = Conexion();
     auto tx = base.transaction();
     db::Fields campos{{QStringLiteral("Id_Ganadero"), d.ganadero}};
-    for (const QString& c : kTextos) campos.emplace_back(c, texto(t.value(c)));
+    for (const QString& c : kTextos) campos.emplace_back(c, db::textOrNull(t.value(c)));
     for (const QString& c : kFechas) campos.emplace_back(c, fecha(t.value(c)));
     for (const QString& c : kNumeros) campos.emplace_back(c, numero(t.value(c)));
     campos.emplace_back(QStringLiteral("Cambiado"), db::null);  // Null without the mark

@@ -135,7 +135,7 @@ QString nota(std::int64_t ganadero, const QString& columna) {
 
 void guardarNota(db::Database& db, std::int64_t ganadero, const QString& columna, const QString& texto) {
     db.exec(QStringLiteral("UPDATE T_Ganaderos SET %1 = ? WHERE Id_Ganadero = ?").arg(db::quoteIdent(columna)),
-            {texto.isEmpty() ? db::Value(db::null) : db::Value(texto), ganadero});
+            {db::textOrNull(texto), ganadero});
 }
 
 }  // namespace manejo

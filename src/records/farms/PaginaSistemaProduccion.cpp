@@ -5,9 +5,11 @@
 #include "shell/Ciclo.h"
 #include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/RejillaLineas.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/Modulo.h"
 #include "ui/HandlerTrap.h"
+#include "ui/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 struct ColumnaSP {
     const char* titulo;
@@ -36,13 +36,8 @@ const QString kObteniendo = QStringLiteral("Obteniendo Información...");
 }  // namespace
 
 PaginaSistemaProduccion::PaginaSistemaProduccion(Ganaderos& v) : ParteGanadero(v) {
-    GridSP = new QTableWidget(this);
-    GridSP->setObjectName(QStringLiteral("GridSP"));
+    GridSP = rejillaLineas(this, QStringLiteral("GridSP"));
     GridSP->setColumnCount(sistema_produccion::kColumnas);
-    GridSP->verticalHeader()->hide();
-    GridSP->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridSP->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridSP->setSelectionMode(QAbstractItemView::SingleSelection);
     Ct_TipoSP = new QLineEdit(GridSP->viewport());
     Ct_TipoSP->setMaxLength(15);
     Ct_TipoSP->hide();
@@ -89,7 +84,7 @@ void PaginaSistemaProduccion::PrepararGridSP() {
     QStringList titulos;
     for (int c = 0; c < sistema_produccion::kColumnas; ++c) {
         titulos << QString::fromUtf8(kColumnas[c].titulo);
-        GridSP->setColumnWidth(c, kColumnas[c].ancho / kTwipsPorPixel);
+        GridSP->setColumnWidth(c, ui::twips(kColumnas[c].ancho));
         GridSP->setColumnHidden(c, kColumnas[c].ancho == 0);
     }
     GridSP->setHorizontalHeaderLabels(titulos);

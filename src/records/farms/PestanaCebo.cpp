@@ -6,10 +6,12 @@
 #include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Eventos.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/familias/RejillaLineas.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
+#include "ui/Twips.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 struct ColumnaCebo {
     const char* titulo;
@@ -44,12 +44,8 @@ PestanaCebo::PestanaCebo(Ganaderos& v) : ParteGanadero(v) {
     Ct_Anio->setParent(this);
     IconoBusDato = new ::IconoBusDato(this, QStringLiteral(" Aceptar año de referencia"));
     IconoBusDato->setPixmap(Principal::imagenes().imagen(1));
-    GridCebo = new QTableWidget(this);
+    GridCebo = rejillaLineas(this);
     GridCebo->setColumnCount(kNumColumnas);
-    GridCebo->verticalHeader()->hide();
-    GridCebo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridCebo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridCebo->setSelectionMode(QAbstractItemView::SingleSelection);
     B_AnadirCebo = new QPushButton(QStringLiteral("Ficha de Cebo"), this);
     B_AnadirCebo->setObjectName(QStringLiteral("B_AñadirCebo"));
     B_AnadirCebo->setAutoDefault(false);
@@ -84,7 +80,7 @@ void PestanaCebo::PrepararGridCebo() {
     QStringList titulos;
     for (int c = 0; c < kNumColumnas; ++c) {
         titulos << QString::fromUtf8(kColumnas[c].titulo);
-        GridCebo->setColumnWidth(c, kColumnas[c].ancho / kTwipsPorPixel);
+        GridCebo->setColumnWidth(c, ui::twips(kColumnas[c].ancho));
         GridCebo->setColumnHidden(c, kColumnas[c].ancho == 0);
     }
     GridCebo->setHorizontalHeaderLabels(titulos);

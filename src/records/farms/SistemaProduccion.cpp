@@ -160,7 +160,7 @@ void guardarTipos(db::Database& db, std::int64_t ganadero, const std::vector<std
         db.insert(QStringLiteral("T_SistemaProduccion"),
                   {{QStringLiteral("Id_Ganadero"), ganadero},
                    {QStringLiteral("AñoNatural"), a ? db::Value(static_cast<std::int64_t>(*a)) : db::Value(anio)},
-                   {QStringLiteral("TipoSP"), tipo.isEmpty() ? db::Value(db::null) : db::Value(tipo)}});
+                   {QStringLiteral("TipoSP"), db::textOrNull(tipo)}});
     }
 }
 

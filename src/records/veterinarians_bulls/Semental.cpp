@@ -15,7 +15,7 @@ constexpr int kLargoNombre = 15;
 
 db::Value valorGuardado(Regla regla, const QString& texto) {
     switch (regla) {
-        case Regla::Texto: return texto.isEmpty() ? db::Value(db::null) : db::Value(texto);
+        case Regla::Texto: return db::textOrNull(texto);
         case Regla::Nombre: return texto.left(kLargoNombre);
         case Regla::Ganadero: {
             bool ok = false;
@@ -25,7 +25,7 @@ db::Value valorGuardado(Regla regla, const QString& texto) {
         case Regla::FechaSiValida:
         case Regla::FechaONull: {
             const QString iso = conv::fechaAIso(texto);
-            return iso.isEmpty() ? db::Value(db::null) : db::Value(iso);
+            return db::textOrNull(iso);
         }
         case Regla::Numero: {
             const auto n = conv::aNumero(texto.trimmed());
@@ -155,7 +155,7 @@ void borrarLineasSinToro(const std::set<std::int64_t>& codigos) {
 
 void guardarNota(double codigo, const QString& nota) {
     Conexion().exec(QStringLiteral("UPDATE T_Sementales SET ObsPatologia = ? WHERE Id_Semental = ?"),
-                    {nota.isEmpty() ? db::Value(db::null) : db::Value(nota), codigo});
+                    {db::textOrNull(nota), codigo});
 }
 
 QString nota(double codigo) {

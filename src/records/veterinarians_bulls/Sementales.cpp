@@ -19,7 +19,6 @@
 #include "ui/MessageService.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,12 +68,6 @@ constexpr int kEdad = 23;
 constexpr int kLargoCodigo = 7;
 
 const CajaFicha& caja(int indice) { return cajaFicha(kCajas, indice); }
-
-bool salida(QEvent* e) {
-    if (e->type() != QEvent::FocusOut) return false;
-    const auto razon = static_cast<QFocusEvent*>(e)->reason();
-    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
-}
 
 const QString kAtencion = QStringLiteral("Atención");
 
@@ -273,14 +266,8 @@ void Sementales::conectar() {
     connect(CD_CBaja, &QComboBox::currentIndexChanged, this, [this] {
         CtextoBaja->setEnabled(textoElegido(CD_CBaja).toUpper() == QStringLiteral("OTRA"));
     });
-    alEvento(CT_Estandar[kNombre], [this](QEvent* e) {
-        if (salida(e)) componerNombreC();
-        return false;
-    });
-    alEvento(CT_Estandar[kAnio], [this](QEvent* e) {
-        if (salida(e)) ponerEdad();
-        return false;
-    });
+    alSalir(CT_Estandar[kNombre], [this] { componerNombreC(); });
+    alSalir(CT_Estandar[kAnio], [this] { ponerEdad(); });
     pestanas->permitir = CambioPestana::conCodigo(CT_Estandar[kCodigo]);
 
     alPulsar(B_Anadir, [this] { Anadir(); });

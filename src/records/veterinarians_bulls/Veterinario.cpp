@@ -13,8 +13,6 @@ namespace {
 const QStringList kColumnasVeterinario{QStringLiteral("DNI"), QStringLiteral("NombreVet"),
                                        QStringLiteral("ApellidosVet"), QStringLiteral("Concejo")};
 
-db::Value textoONull(const QString& texto) { return texto.isEmpty() ? db::Value(db::null) : db::Value(texto); }
-
 }  // namespace
 
 const QStringList& columnasDireccion() {
@@ -48,7 +46,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
     if (nuevo && fila) return Guardado::CodigoExistente;
 
     db::Fields campos;
-    for (const QString& c : kColumnasVeterinario) campos.emplace_back(c, textoONull(t.value(c)));
+    for (const QString& c : kColumnasVeterinario) campos.emplace_back(c, db::textOrNull(t.value(c)));
     if (const QString fecha = conv::fechaAIso(t.value(QStringLiteral("FechaAlta"))); !fecha.isEmpty())
         campos.emplace_back(QStringLiteral("FechaAlta"), fecha);
     campos.emplace_back(QStringLiteral("Usuario"), t.value(QStringLiteral("Usuario")));
@@ -68,7 +66,7 @@ Guardado guardar(std::int64_t codigo, const Textos& t, bool nuevo) {
 
     if (direccion != 0) {
         db::Fields dir;
-        for (const QString& c : columnasDireccion()) dir.emplace_back(c, textoONull(t.value(c)));
+        for (const QString& c : columnasDireccion()) dir.emplace_back(c, db::textOrNull(t.value(c)));
         direcciones::escribir(base, direccion, codigo, dir);
     }
     tx.commit();

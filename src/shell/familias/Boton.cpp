@@ -1,12 +1,12 @@
 #include "shell/familias/Boton.h"
+#include "ui/Twips.h"
 
 #include <QPushButton>
 
 QPushButton* botonFijo(QWidget* padre, const QString& nombre, const QString& texto, int anchoTwips, int altoTwips) {
-    constexpr int kTwipsPorPixel = 15;
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
     b->setAutoDefault(false);
-    b->setFixedSize(anchoTwips / kTwipsPorPixel, altoTwips / kTwipsPorPixel);
+    b->setFixedSize(ui::twips(anchoTwips), ui::twips(altoTwips));
     return b;
 }

@@ -1,5 +1,6 @@
 #include "shell/familias/DialogoInforme.h"
 
+#include "shell/CursorEspera.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/CerrarVentana.h"
@@ -14,16 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The dialog's pointer is an hourglass while a run works.
-class CursorEspera {
-public:
-    explicit CursorEspera(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
-    ~CursorEspera() { w_->unsetCursor(); }
-
-private:
-    QWidget* w_;
-};
 
 QPushButton* botonConImagen(QWidget* padre, QStyle::StandardPixmap imagen, const QString& consejo) {
     auto* b = new QPushButton(padre);
@@ -74,7 +65,7 @@ void DialogoInforme::Aceptar() {
     ui::atrapar([this] {
         try {
             if (!comprobar()) return;
-            const CursorEspera espera(this);
+            const CursorEspera espera(this);  // over the dialog only
             generar();
         } catch (...) {
             avance.descargar();

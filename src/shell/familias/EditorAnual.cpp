@@ -9,7 +9,9 @@
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/Listas.h"
 #include "shell/familias/MarcaLinea.h"
+#include "shell/familias/RejillaLineas.h"
 #include "ui/HandlerTrap.h"
+#include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,8 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 bool esEntero(const QString& texto) {
     static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,18}$"));
@@ -53,7 +53,7 @@ db::Value valorGuardado(ValorCelda valor, const QString& texto) {
         }
         case ValorCelda::Fecha: {
             const QString iso = conv::fechaAIso(texto.trimmed());
-            return iso.isEmpty() ? db::Value(db::null) : db::Value(iso);
+            return db::textOrNull(iso);
         }
     }
     return db::null;
@@ -100,12 +100,8 @@ QString AvisoAnual::con(const QString& clave) const {
 }
 
 EditorAnual::EditorAnual(MiembroAnual miembro, QWidget* padre) : QWidget(padre), m_(std::move(miembro)) {
-    Rejilla = new QTableWidget(this);
+    Rejilla = rejillaLineas(this);
     Rejilla->setColumnCount(static_cast<int>(m_.columnas.size()));
-    Rejilla->verticalHeader()->hide();
-    Rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
     // The input row scrolls sideways with the grid, so that each control
     // stays over its column however wide the columns are.
     Rejilla->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -137,7 +133,7 @@ void EditorAnual::crearFila(QWidget* fila) {
     layout->setContentsMargins(Rejilla->frameWidth(), 0, 0, 0);
     layout->setSpacing(0);
     for (const ColumnaAnual& c : m_.columnas) {
-        const int ancho = c.ancho / kTwipsPorPixel;
+        const int ancho = ui::twips(c.ancho);
         QWidget* control = nullptr;
         if (c.entrada == Entrada::Caja) {
             auto* caja = new QLineEdit(fila);
@@ -244,7 +240,7 @@ void EditorAnual::Iniciar() {
     for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
         const ColumnaAnual& col = m_.columnas[c];
         titulos << col.titulo;
-        Rejilla->setColumnWidth(c, col.ancho / kTwipsPorPixel);
+        Rejilla->setColumnWidth(c, ui::twips(col.ancho));
         Rejilla->setColumnHidden(c, col.ancho == 0);
         ponerCelda(1, c, {});
     }
@@ -260,7 +256,7 @@ void EditorAnual::ajustarAnchos() {
         if (col.ancho == 0) continue;
         QStringList muestras = col.elementos;
         if (col.valor == ValorCelda::Fecha) muestras << muestraFecha();
-        const int ancho = anchoNecesario(Rejilla, c, col.ancho / kTwipsPorPixel, muestras);
+        const int ancho = anchoNecesario(Rejilla, c, ui::twips(col.ancho), muestras);
         Rejilla->setColumnWidth(c, ancho);
         if (QWidget* hueco = huecosFila_.at(static_cast<size_t>(c))) hueco->setFixedWidth(ancho);
     }

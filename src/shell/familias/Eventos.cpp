@@ -3,6 +3,7 @@
 #include "ui/HandlerTrap.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -36,6 +37,15 @@ void alIntro(QObject* objeto, std::function<void()> intro, std::function<void()>
         else if (tecla == Qt::Key_Escape && esc) esc();
         else return false;
         return true;
+    });
+}
+
+void alSalir(QObject* objeto, std::function<void()> accion) {
+    alEvento(objeto, [accion = std::move(accion)](QEvent* e) {
+        if (e->type() != QEvent::FocusOut) return false;
+        const auto razon = static_cast<QFocusEvent*>(e)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) accion();
+        return false;
     });
 }
 

@@ -14,6 +14,11 @@ void alEvento(QObject* objeto, std::function<bool(QEvent*)> manejador);
 // is given; a key so handled goes no further, any other key goes on.
 void alIntro(QObject* objeto, std::function<void()> intro, std::function<void()> esc = {});
 
+// Leaving `objeto` for another control runs `accion`; a message box, another
+// window or a list popping up takes the focus without leaving it. The event
+// goes on.
+void alSalir(QObject* objeto, std::function<void()> accion);
+
 class QAbstractButton;
 
 // Runs `manejador` on every click of the button; an error in it is shown in

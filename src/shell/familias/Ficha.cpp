@@ -7,7 +7,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,20 +110,11 @@ void Ficha::cargarCodigo() {
 void Ficha::CajaCodigo(QLineEdit* caja, CargaCodigo alIntro, CargaCodigo alSalir) {
     codigo_ = caja;
     FiltroTeclas(caja, ui::FiltroTexto::Digitos);
-    alEvento(caja, [this, alIntro, alSalir](QEvent* e) {
-        if (e->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(e)->key();
-            if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
-            if (cumple(alIntro)) cargarCodigo();
-            return true;
-        }
-        if (e->type() == QEvent::FocusOut) {
-            // A message box or a list popping up is no leaving of the box.
-            const auto razon = static_cast<QFocusEvent*>(e)->reason();
-            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && cumple(alSalir))
-                cargarCodigo();
-        }
-        return false;
+    ::alIntro(caja, [this, alIntro] {
+        if (cumple(alIntro)) cargarCodigo();
+    });
+    ::alSalir(caja, [this, alSalir] {
+        if (cumple(alSalir)) cargarCodigo();
     });
 }
 

@@ -2,11 +2,12 @@
 
 #include "shell/Principal.h"
 #include "ui/HandlerTrap.h"
+#include "ui/Twips.h"
 
 #include <QMouseEvent>
 
 namespace {
-constexpr int kLado = 240 / 15;  // 240 twips
+constexpr int kLado = ui::twips(240);
 }
 
 IconoBusDato::IconoBusDato(QWidget* padre, const QString& consejo) : QLabel(padre) {

@@ -1,15 +1,12 @@
 #include "shell/familias/VentanaFicha.h"
 
 #include "shell/familias/Boton.h"
+#include "ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace {
-constexpr int kTwipsPorPixel = 15;
-}
-
-VentanaFicha::VentanaFicha() { move(0, 950 / kTwipsPorPixel); }
+VentanaFicha::VentanaFicha() { move(0, ui::twips(950)); }
 
 void VentanaFicha::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return;

@@ -5,6 +5,7 @@
 #include "shell/selector/ModeloSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/KeyFilters.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -22,7 +23,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTwipsPorPixel = 15;
 constexpr int kAltoVentana = 6690;  // twips
 constexpr int kAltoEtiqueta = 17;
 constexpr int kAltoCaja = 19;
@@ -86,7 +86,7 @@ Selector::Selector() {
     connect(cabecera, &QHeaderView::customContextMenuRequested, this, &Selector::menuCabecera);
     connect(GridSelector->horizontalScrollBar(), &QScrollBar::valueChanged, this, &Selector::colocarFiltros);
     raiz->addWidget(GridSelector, 1);
-    resize(7770 / kTwipsPorPixel, kAltoVentana / kTwipsPorPixel);
+    resize(ui::twips(7770), ui::twips(kAltoVentana));
 }
 
 void Selector::alCargar() {
@@ -111,7 +111,7 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
     eleccion_ = eleccion;
     agrupacion_ = descriptor.lista->agrupacion;
     setWindowTitle(descriptor.titulo);
-    resize(descriptor.anchoVentana / kTwipsPorPixel, kAltoVentana / kTwipsPorPixel);
+    resize(ui::twips(descriptor.anchoVentana), ui::twips(kAltoVentana));
 
     delete modelo_;
     modelo_ = new ModeloSelector(*descriptor.lista, this);
@@ -121,7 +121,7 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
     for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {
         const ColumnaSelector& c = columnas[static_cast<size_t>(i)];
         // The kind's width, or the heading's where that is wider: no heading is cut.
-        GridSelector->setColumnWidth(i, std::max(c.ancho / kTwipsPorPixel, GridSelector->horizontalHeader()->sectionSizeHint(i)));
+        GridSelector->setColumnWidth(i, std::max(ui::twips(c.ancho), GridSelector->horizontalHeader()->sectionSizeHint(i)));
         GridSelector->setColumnHidden(i, !c.visible);
     }
     modelo_->enlazar(&modulo().area.RsSelector, agrupacion_);
