@@ -309,6 +309,49 @@ TEST_F(CaminoDiario, LoQueCambiaElPartoSobreviveAlGuardarLaVaca) {
     EXPECT_TRUE(c.mensajes.vistos.empty()) << c.mensajes.ultimo().texto.toStdString();
 }
 
+// The add dialogs open as their caller leaves them: from the list with both
+// boxes empty, from a calving with its year, never with a line of the list
+// copied in on their own (Enter would then open that other cycle).
+TEST_F(CaminoDiario, LosDialogosDeAnadirAbrenConLoQueDejaSuLlamador) {
+    Principal& p = ui::formulario<Principal>();
+    Pantallas pantallas;
+    auto cajas = [](DialogoAnadirCiclo& d) {
+        QApplication::processEvents();
+        return QStringList{d.CT_Estandar[0]->text(), d.CT_Estandar[1]->text()};
+    };
+    pantallas.luego<Vacas>([&](Vacas& w) {
+        w.CT_Estandar[kCodigo]->setText("2500001");
+        QTest::keyClick(w.CT_Estandar[kCodigo], Qt::Key_Return);
+        pulsarPestana(w.TabGeneral, Vacas::PestanaPartos);
+        pantallas.luego<AnadirParto>([&](AnadirParto& d) {
+            EXPECT_EQ(cajas(d), (QStringList{"", ""}));
+            EXPECT_EQ(d.focusWidget(), d.CT_Estandar[0]);
+            d.B_Cancelar->click();
+        });
+        w.listaPartos->B_Anadir->click();
+        pantallas.luego<Partos>([&](Partos& v) {
+            pantallas.luego<AnadirCubricion>([&](AnadirCubricion& d) {
+                EXPECT_EQ(d.windowTitle(), "Ir a Cubriciones");
+                EXPECT_EQ(cajas(d), (QStringList{"2023", ""}));
+                d.CT_Estandar[1]->setText("1");
+                d.B_Aceptar->click();
+            });
+            pantallas.luego<Cubriciones>([](Cubriciones& c) {
+                EXPECT_EQ(c.Ct_E[0]->text(), "1");
+                c.B_Cerrar->click();
+            });
+            v.B_IrCubricion->click();
+        });
+        w.listaPartos->Grid->setCurrentCell(0, 1);
+        emit w.listaPartos->Grid->cellDoubleClicked(0, 1);
+        w.B_Cerrar->click();
+    });
+    p.menu("Mnu_Vacas")->trigger();
+    EXPECT_TRUE(pantallas.terminado());
+    EXPECT_EQ(valor("SELECT count(*) FROM T_Cubriciones WHERE Id_Vaca = 2500001"), "1");
+    EXPECT_TRUE(c.mensajes.vistos.empty()) << c.mensajes.ultimo().texto.toStdString();
+}
+
 // Every item of the main window's menus and toolbar opens its window once
 // the program has registered its commands: none answers "not available",
 // none fails.

@@ -52,7 +52,11 @@ DialogoAnadirCiclo::DialogoAnadirCiclo(const Forma& forma) : forma_(forma) {
     g->addWidget(CT_Estandar[1], 1, 3);
     g->addWidget(B_Aceptar, 2, 0, 1, 2);
     g->addWidget(B_Cancelar, 2, 2, 1, 2);
-    setTabOrder(CT_Estandar[0], CT_Estandar[1]);
+    // The year box comes first: a list that took the focus on showing would
+    // copy its first line over what the caller left in the boxes.
+    for (auto [antes, despues] : {std::pair<QWidget*, QWidget*>{CT_Estandar[0], CT_Estandar[1]},
+                                  {CT_Estandar[1], B_Aceptar}, {B_Aceptar, B_Cancelar}, {B_Cancelar, Grid}})
+        setTabOrder(antes, despues);
 
     connect(Grid, &QTableWidget::currentCellChanged, this, [this] { copiarLinea(); });
     connect(Grid, &QTableWidget::cellClicked, this, [this] { copiarLinea(); });
@@ -64,7 +68,10 @@ DialogoAnadirCiclo::DialogoAnadirCiclo(const Forma& forma) : forma_(forma) {
     alPulsar(B_Aceptar, [this] { Aceptar(); });
 }
 
-void DialogoAnadirCiclo::alCargar() { CargarLista(); }
+void DialogoAnadirCiclo::alCargar() {
+    CargarLista();
+    CT_Estandar[0]->setFocus();
+}
 
 void DialogoAnadirCiclo::CabeceraLista() {
     Grid->clear();
