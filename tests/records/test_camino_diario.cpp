@@ -275,6 +275,16 @@ TEST_F(CaminoDiario, PartoConTerneroACeboYCicloConServicios) {
     EXPECT_TRUE(pantallas.terminado());
     ui::descargar<Ganaderos>();
     EXPECT_TRUE(p.isEnabled());
+    // The farmer window left its mark on the hand-over values; the toolbar
+    // still opens the cow window as the menu does, with its searches.
+    EXPECT_EQ(modulo().enlace.OrigenVacas, 1);
+    pantallas.luego<Vacas>([](Vacas& w) {
+        EXPECT_TRUE(w.IconoBusDato[0]->isEnabled());
+        EXPECT_TRUE(w.IconoBusDato[1]->isEnabled());
+        w.B_Cerrar->click();
+    });
+    p.boton(7)->trigger();
+    EXPECT_TRUE(pantallas.terminado());
     EXPECT_TRUE(c.mensajes.vistos.empty()) << c.mensajes.ultimo().texto.toStdString();
 }
 
