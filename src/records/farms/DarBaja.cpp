@@ -9,6 +9,7 @@
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/MessageService.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kBotonesTitulo = 120;  // a title bar's icon and buttons, in pixels
+}  // namespace
 
 DarBaja::DarBaja() {
     ET_Estandar0 = new QLabel(QStringLiteral("Fecha"), this);
@@ -53,6 +58,11 @@ DarBaja::DarBaja() {
 void DarBaja::preparar(std::int64_t ganadero, const QString& nombre, const QString& apellidos) {
     ganadero_ = ganadero;
     setWindowTitle(QStringLiteral("Dar de Baja a: ") + nombre + QLatin1Char(' ') + apellidos);
+    // The caption names the farmer: wide enough to read it whole in a title
+    // bar's bold letters, beside the bar's buttons.
+    QFont negrita = font();
+    negrita.setBold(true);
+    setMinimumWidth(QFontMetrics(negrita).horizontalAdvance(windowTitle()) + kBotonesTitulo);
     CT_Estandar0->clear();
     CT_Estandar1->clear();
 }

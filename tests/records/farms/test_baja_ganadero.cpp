@@ -6,6 +6,7 @@
 #include "shell/Modulo.h"
 #include "shell/familias/IconoBusDato.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +128,9 @@ TEST_F(GanaderosPrueba, DarDeBajaConFechaYMotivo) {
     ui::usarEjecutorModal([&](QWidget& v) {
         auto& d = static_cast<DarBaja&>(v);
         titulo = d.windowTitle();
+        QFont negrita = d.font();
+        negrita.setBold(true);
+        EXPECT_GT(d.minimumWidth(), QFontMetrics(negrita).horizontalAdvance(titulo));  // the farmer's name whole
         QTest::keyClicks(d.CT_Estandar0, "31/02/2031");
         d.B_Aceptar->click();
         abiertaTrasFechaMala = ui::cargado<DarBaja>();
