@@ -73,6 +73,7 @@ Vacas::Vacas() {
     for (const char* t : {" General ", " Partos ", " Cubriciones ", " Mamitis ", " C.C. ", " Desecho ", " Patología ",
                           " IBR/BVD ", " Neospora "})
         TabGeneral->addTab(QString::fromUtf8(t));
+    TabGeneral->setUsesScrollButtons(false);  // every tab in sight: the window is as wide as they need
     FrameGeneral[PestanaGeneral] = crearGeneral();
     listaPartos = new ListaPartos(*this);
     listaCubriciones = new ListaCubriciones(*this);

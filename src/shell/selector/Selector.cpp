@@ -26,6 +26,7 @@ namespace {
 constexpr int kAltoVentana = 6690;  // twips
 constexpr int kAltoEtiqueta = 17;
 constexpr int kAltoCaja = 19;
+constexpr int kMargenCelda = 12;  // what a cell adds around its text
 }  // namespace
 
 Selector::Selector() {
@@ -124,6 +125,7 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
         GridSelector->setColumnHidden(i, !c.visible);
     }
     modelo_->enlazar(&modulo().area.RsSelector, agrupacion_);
+    ensancharAlContenido();
     const bool listaPadres = descriptor.esListaPadres();
     BotonFiltro->setEnabled(listaPadres);
     QSignalBlocker sinAviso(BotonFiltro);
@@ -131,6 +133,22 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
     BotonFiltro->setText(QString());
     CrearFiltros();
     mostrarAgrupacion();
+}
+
+// A column as wide as the texts of the first lines read (group headings
+// aside), when they are wider than the kind gives it: an ear tag or a
+// sanitary number shows whole.
+void Selector::ensancharAlContenido() {
+    static constexpr int kLineasMedidas = 200;
+    const QFontMetrics fm = GridSelector->fontMetrics();
+    for (int c = 0; c < modelo_->columnCount(); ++c) {
+        if (GridSelector->isColumnHidden(c)) continue;
+        int ancho = GridSelector->columnWidth(c);
+        for (int linea = 0; linea < std::min(modelo_->rowCount(), kLineasMedidas); ++linea)
+            if (!modelo_->grupo(linea))
+                ancho = std::max(ancho, fm.horizontalAdvance(modelo_->data(modelo_->index(linea, c)).toString()) + kMargenCelda);
+        GridSelector->setColumnWidth(c, ancho);
+    }
 }
 
 void Selector::CrearFiltros() {

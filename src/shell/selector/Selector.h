@@ -63,6 +63,7 @@ protected:
 private:
     void ConsultarSelector(const std::vector<int>& agrupacion);
     void CrearFiltros();
+    void ensancharAlContenido();
     void colocarFiltros();
     void mostrarAgrupacion();
     void alInsertarLineas(const QModelIndex& padre, int desde, int hasta);

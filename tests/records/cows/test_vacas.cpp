@@ -9,6 +9,7 @@
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,10 @@ TEST_F(VacasPrueba, CargaLaVacaConSusCuartosYSuGanadero) {
     EXPECT_EQ(w.texto(kAnioRef), "2022");
     EXPECT_EQ(w.texto(kFechaBaja), "30/06/2023");
     EXPECT_EQ(w.texto(kFechaDesecho), "30/06/2023");
-    // Each date box shows its date whole.
+    // Every tab is in sight, and each date box shows its date whole.
+    QApplication::processEvents();
+    for (int i = 0; i < w.TabGeneral->count(); ++i)
+        EXPECT_LE(w.TabGeneral->tabRect(i).right(), w.TabGeneral->width()) << w.TabGeneral->tabText(i).toStdString();
     for (int i : {kFechaNac, kFechaCompra, kFechaBaja, kFechaDesecho})
         EXPECT_GT(w.CT_Estandar[i]->minimumWidth(), w.CT_Estandar[i]->fontMetrics().horizontalAdvance("30/06/2023")) << i;
     EXPECT_EQ(w.CD_Desecho->currentText(), "Vieja");

@@ -291,7 +291,7 @@ TEST_F(SelectorPrueba, RelacionDeVeterinarios) {
 }
 
 // Every heading, over its column and over its filter box, shows whole.
-TEST_F(SelectorPrueba, LosTitulosSeVenEnteros) {
+TEST_F(SelectorPrueba, LosTitulosYLosTextosSeVenEnteros) {
     struct Caso { int tipo; const char* texto; };
     const Caso casos[] = {{SEL_SEMENTALES, ""}, {SEL_VACAS, ""}, {SEL_GANADEROS, ""}, {SEL_TORO_PARTO, "300"}};
     for (const auto& caso : casos) {
@@ -304,6 +304,12 @@ TEST_F(SelectorPrueba, LosTitulosSeVenEnteros) {
                 ++vistas;
                 const QString titulo = sel.modelo()->headerData(c, Qt::Horizontal).toString();
                 EXPECT_GE(cabecera->sectionSize(c), cabecera->sectionSizeHint(c)) << s(titulo);
+                for (int l = 0; l < sel.modelo()->rowCount(); ++l) {
+                    if (!sel.modelo()->fila(l)) continue;
+                    const QString texto = sel.modelo()->data(sel.modelo()->index(l, c)).toString();
+                    EXPECT_GT(cabecera->sectionSize(c), sel.GridSelector->fontMetrics().horizontalAdvance(texto))
+                        << s(titulo) << ": " << s(texto);
+                }
                 if (c < static_cast<int>(sel.ET_Estandar.size())) {
                     const QLabel* etiqueta = sel.ET_Estandar[static_cast<size_t>(c)];
                     EXPECT_GE(etiqueta->width(), etiqueta->fontMetrics().horizontalAdvance(etiqueta->text())) << s(titulo);
