@@ -8,6 +8,7 @@
 #include "shell/Principal.h"
 #include "shell/Utilidades.h"
 #include "shell/familias/BorrarEleccion.h"
+#include "shell/familias/Listas.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
 
@@ -60,9 +61,7 @@ InfEnfermedades::InfEnfermedades() : DialogoInforme(QStringLiteral(" Enfermedade
     Cuerpo->addWidget(Ch_Problematicas);
     auto* fila = new QHBoxLayout;
     for (size_t i = 0; i < Cb_Con.size(); ++i) {
-        Cb_Con[i] = new QComboBox(this);
-        Cb_Con[i]->addItems(i == 0 ? kEnfermedades : kCriteriosEnfermedad);
-        Cb_Con[i]->setCurrentIndex(-1);
+        Cb_Con[i] = listaFija(this, i == 0 ? kEnfermedades : kCriteriosEnfermedad);
         fila->addWidget(Cb_Con[i]);
     }
     Ct_Valor = new QLineEdit(this);

@@ -1,3 +1,4 @@
+#include "Foco.h"
 #include "Rebano.h"
 #include "RespuestaSelector.h"
 #include "report/VisorInforme.h"
@@ -9,7 +10,6 @@
 #include "shell/Principal.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,11 +26,6 @@ protected:
         vaca(1, 20, "1001", "Pinta", {{"FechaNac", "2001-03-03"}});
         vaca(2, 20, "1002", "Alba", {{"FechaDesecho", "2006-05-05"}, {"Desecho", "Vieja"}});
         vaca(3, 21, "2001", "Rubia", {{"FechaBaja", "2007-01-01"}});
-    }
-
-    static void salir(QWidget* caja) {
-        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(caja, &e);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
 #include "Clock.h"
+#include "Foco.h"
 #include "ImpresionQt.h"
 #include "VentanaEjemplo.h"
 #include "shell/Modulo.h"
@@ -72,10 +73,6 @@ protected:
     static void teclearCodigo(VentanaEjemplo& w, const QString& codigo) {
         w.CT_Estandar[0]->setText(codigo);
         QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
-    }
-    static void salir(QWidget* caja) {
-        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(caja, &e);
     }
     std::vector<QString> lineasGuardadas(int ganadero) {
         std::vector<QString> lineas;

@@ -13,6 +13,7 @@
 #include "shell/familias/Eventos.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
+#include "shell/familias/Listas.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "ui/HandlerTrap.h"
 #include "ui/MessageService.h"
@@ -92,9 +93,7 @@ QWidget* Ganaderos::crearGeneral() {
     MostrarMotivoBaja = new ::IconoBusDato(marco, QStringLiteral("  Ver motivo de la Baja  "));
     MostrarMotivoBaja->setPixmap(Principal::imagenes().imagen(1));
     CD_Veterinarios = new QComboBox(marco);
-    Combo1 = new QComboBox(marco);
-    Combo1->addItems({QStringLiteral("No"), QStringLiteral("Sí")});
-    Combo1->setCurrentIndex(-1);
+    Combo1 = listaFija(marco, {QStringLiteral("No"), QStringLiteral("Sí")});
 
     auto* campos = new QGridLayout;
     auto etiqueta = [marco](int caja) {

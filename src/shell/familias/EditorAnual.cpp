@@ -141,10 +141,7 @@ void EditorAnual::crearFila(QWidget* fila) {
             if (c.filtro) FiltroTeclas(caja, *c.filtro);
             control = caja;
         } else if (c.entrada == Entrada::Lista || c.entrada == Entrada::ListaEditable) {
-            auto* lista = new QComboBox(fila);
-            lista->setEditable(c.entrada == Entrada::ListaEditable);
-            lista->addItems(c.elementos);
-            lista->setCurrentIndex(-1);
+            QComboBox* lista = listaFija(fila, c.elementos, c.entrada == Entrada::ListaEditable);
             if (lista->isEditable() && c.filtro) FiltroTeclas(lista, *c.filtro);
             if (!lista->isEditable()) BorrarEleccion(lista);
             control = lista;

@@ -4,8 +4,6 @@
 #include "records/cows/Vacas.h"
 #include "shell/Modulo.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 
 void ReproduccionPrueba::SetUp() {
     Clock::fix(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
@@ -40,11 +38,6 @@ INSERT INTO T_CCVacas (Id_Ganadero, Id_Vaca, AñoRef, NumParto, MobReservas) VAL
 void ReproduccionPrueba::TearDown() {
     ui::descargarTodos();
     Clock::release();
-}
-
-void ReproduccionPrueba::salir(QWidget* caja) {
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &e);
 }
 
 QString ReproduccionPrueba::valor(const QString& sql) { return Conexion().scalar(sql).toText(); }

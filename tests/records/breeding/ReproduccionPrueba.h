@@ -1,5 +1,6 @@
 #pragma once
 #include "CarpetaPrueba.h"
+#include "Foco.h"
 #include "ImpresionQt.h"
 
 #include <QString>
@@ -19,8 +20,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A leaving of the box's focus, as tabbing out makes it.
-    static void salir(QWidget* caja);
     static QString valor(const QString& sql);
     static QStringList fila(const QString& sql);
     static std::int64_t filas(const QString& sql);

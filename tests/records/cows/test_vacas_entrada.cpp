@@ -1,3 +1,4 @@
+#include "Foco.h"
 #include "RespuestaSelector.h"
 #include "VacasPrueba.h"
 #include "records/cows/CamposVaca.h"
@@ -16,11 +17,6 @@
 namespace {
 
 void pulsar(Vacas& w, int imagen) { QTest::mouseClick(w.IconoBusDato[imagen], Qt::LeftButton); }
-
-void salir(QWidget* caja) {
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &e);
-}
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 #include "shell/Modulo.h"
 #include "shell/familias/Ficha.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -49,11 +47,6 @@ Sementales& SementalesPrueba::abrirToro(const QString& codigo) {
 void SementalesPrueba::teclearCodigo(Sementales& w, const QString& codigo) {
     w.CT_Estandar[0]->setText(codigo);
     QTest::keyClick(w.CT_Estandar[0], Qt::Key_Return);
-}
-
-void SementalesPrueba::salir(QWidget* caja) {
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &e);
 }
 
 EstadoBotones SementalesPrueba::botones(const Sementales& w) {

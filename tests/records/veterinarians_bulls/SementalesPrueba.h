@@ -1,6 +1,7 @@
 #pragma once
 #include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
+#include "Foco.h"
 #include "ImpresionQt.h"
 #include "records/veterinarians_bulls/Sementales.h"
 
@@ -19,7 +20,6 @@ protected:
     // The bull window showing bull `codigo`, loaded through the code box.
     Sementales& abrirToro(const QString& codigo);
     static void teclearCodigo(Sementales& w, const QString& codigo);
-    static void salir(QWidget* caja);
     static EstadoBotones botones(const Sementales& w);
     static void toro(std::int64_t codigo, std::int64_t ganadero, const QString& nombre, const QString& nombreC = {});
     static int filas(const QString& sql);
