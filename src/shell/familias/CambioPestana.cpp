@@ -45,8 +45,10 @@ CambioPestana::CambioPestana(QTabBar* pestanas, std::vector<QWidget*> marcos)
 void CambioPestana::mostrar(int indice) {
     if (indice == actual_ || indice < 0) return;
     auto marco = [this](int i) { return i >= 0 && i < static_cast<int>(marcos_.size()) ? marcos_[i] : nullptr; };
-    if (QWidget* nuevo = marco(indice)) nuevo->setVisible(true);
+    // The old frame goes first: for a moment with both shown the window
+    // would grow to hold the two, and stay that tall.
     if (QWidget* viejo = marco(actual_)) viejo->setVisible(false);
+    if (QWidget* nuevo = marco(indice)) nuevo->setVisible(true);
     actual_ = indice;
     if (alCambiar) alCambiar(indice);
 }

@@ -256,3 +256,17 @@ TEST_F(VacasPrueba, MenuYBotonAbrenLaVentana) {
     EXPECT_EQ(abiertas, (QStringList{" Vacas2", " Vacas2"}));
     EXPECT_EQ(p.menu("Mnu_Vacas")->shortcut(), QKeySequence(Qt::Key_F7));
 }
+
+// Going through the tabs leaves the window the size it opened with: a
+// frame is hidden before the next is shown, so no moment holds two.
+TEST_F(VacasPrueba, LasPestanasNoAgrandanLaVentana) {
+    Vacas& w = abrirVaca(2500001);
+    QApplication::processEvents();
+    const QSize inicial = w.size();
+    for (int pestana = Vacas::PestanaGeneral; pestana <= Vacas::PestanaNeospora; ++pestana) {
+        pulsarPestana(w, pestana);
+        QApplication::processEvents();
+        ASSERT_EQ(w.PestanaActual(), pestana);
+        EXPECT_EQ(w.size(), inicial) << pestana;
+    }
+}
