@@ -5,6 +5,7 @@
 #include "report/Maquetador.h"
 #include "report/VisorInforme.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace informe {
@@ -82,6 +83,9 @@ void ControlInforme::iniciar() {
     auto informe = std::make_shared<const InformeGenerado>(generar());
     ultimo_ = informe;
     auto* v = new VisorInforme(informe);
+    // Started from a modal dialog (the cow and bull lists), the viewer would
+    // be blocked by that dialog: it goes above it, modal in its turn.
+    if (QApplication::activeModalWidget()) v->setWindowModality(Qt::ApplicationModal);
     v->show();
     visor_ = v;
 }

@@ -1,6 +1,9 @@
 #include "PruebaInforme.h"
 #include "report/ErroresInforme.h"
+#include "report/VisorInforme.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFontMetricsF>
 #include <map>
@@ -230,6 +233,24 @@ TEST_F(PruebaInforme, SinBaseDeDatosNoHayInforme) {
     } catch (const ErrorApp& e) {
         EXPECT_EQ(e.numero(), errores::kSinBaseDatos);
     }
+}
+
+TEST_F(PruebaInforme, ElVisorAbiertoDesdeUnDialogoModalSePuedeUsar) {
+    vaca("A", "ES1", "2025", 410.5);
+    plantilla(kPesos);
+    inf.iniciar();
+    ASSERT_NE(inf.visor(), nullptr);
+    EXPECT_EQ(inf.visor()->windowModality(), Qt::NonModal);
+    delete inf.visor();
+
+    QDialog dialogo;
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    dialogo.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialogo);
+    inf.iniciar();
+    ASSERT_NE(inf.visor(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), inf.visor());
+    delete inf.visor();
 }
 
 TEST_F(PruebaInforme, UnaSeccionSinFilasMuestraSuAviso) {
