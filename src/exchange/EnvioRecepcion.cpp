@@ -18,6 +18,10 @@ QString RecibirBase(const QString& origen) {
     const QString fichero = Conexion().path();
     intercambio::comprobarDistinto(origen, fichero);
     comprobar_base::comprobarFichero(origen);
+    // What a receive killed half-way left: the copy beside the database and
+    // a backup half written.
+    ficheros::borrarProvisionales(fichero, origen);
+    intercambio::borrarRestosDeCopias(intercambio::kPrefijoPersonal);
     const QString copia = ficheros::provisional(fichero);
     try {
         ficheros::copiarBase(origen, copia);

@@ -14,8 +14,9 @@ namespace envio {
 void EnviarBase(const QString& destino);
 
 // The receive: `origen` must be a database with the program's tables
-// (ErrorApp otherwise, nothing changed). It is copied beside the open
-// database; the journal row "Importar Datos del Servidor" goes into the open
+// (ErrorApp otherwise, nothing changed). What a killed receive left (the
+// copy beside the database, a backup half written) goes; then `origen` is
+// copied beside the open database; the journal row "Importar Datos del Servidor" goes into the open
 // database, which is then backed up (prefix DB_VacunoP, see
 // intercambio::copiaDeSeguridad) and replaced by the copy in one rename while
 // the connection is closed; the connection is opened again on the same path,

@@ -4,6 +4,7 @@
 #include "ErrorApp.h"
 #include "exchange/Intercambio.h"
 #include "shell/CursorEspera.h"
+#include "shell/FicherosBase.h"
 #include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
@@ -13,8 +14,6 @@
 #include "ui/Twips.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -40,16 +39,7 @@ std::int64_t cuantas(db::Database& base) { return base.count(QStringLiteral("SEL
 void vaciar(db::Database& base) { base.exec(QStringLiteral("DELETE FROM Historial")); }
 
 int borrarCopias(const QString& carpeta) {
-    int borradas = 0;
-    const QDir dir(carpeta);
-    for (const QString& nombre : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
-        if (!intercambio::esCopiaDelPrograma(nombre)) continue;
-        if (!QFile::remove(dir.filePath(nombre)))
-            throw ErrorApp(errores::kErrorInterno,
-                           QStringLiteral("No se puede borrar el fichero %1").arg(QDir::toNativeSeparators(dir.filePath(nombre))));
-        ++borradas;
-    }
-    return borradas;
+    return ficheros::borrarRestos(carpeta, intercambio::patronCopias(), true);
 }
 
 }  // namespace historial

@@ -21,8 +21,10 @@ std::int64_t cuantas(db::Database& base);
 void vaciar(db::Database& base);
 
 // Deletes the program's own backups (DB_VacunoC_/DB_VacunoP_ dated files)
-// from `carpeta` and nothing else; returns how many went. Throws ErrorApp
-// when one cannot be deleted (those not yet deleted stay).
+// from `carpeta`, with what a killed backup left half written beside them
+// (scratch copies, journal files), and nothing else; returns how many
+// backups went. Throws ErrorApp when one cannot be deleted (those not yet
+// deleted stay).
 int borrarCopias(const QString& carpeta);
 
 }  // namespace historial

@@ -20,6 +20,9 @@ const QString kGanaderos = QStringLiteral("temp.x_imp_ganaderos");
 const QString kVacas = QStringLiteral("temp.x_imp_vacas");
 const QString kToros = QStringLiteral("temp.x_imp_toros");
 
+// The folder of the import copies.
+const QString kTemporal = QStringLiteral("Temp");
+
 QString dentro(const QString& columna, const QString& conjunto) {
     return columna + QStringLiteral(" IN (SELECT Id FROM ") + conjunto + QLatin1Char(')');
 }
@@ -60,14 +63,18 @@ void anadirVeterinario(db::Database& b) {
 }  // namespace
 
 QString ficheroCopia(const QString& usuario) {
-    return rutaAplicacion(QStringLiteral("Temp/Imp_Cli_") + usuario + QStringLiteral(".mdb"));
+    return rutaAplicacion(kTemporal + QStringLiteral("/Imp_Cli_") + usuario + QStringLiteral(".mdb"));
 }
 
 QString prepararCopia(const QString& origen, const QString& usuario) {
     comprobar_base::comprobarFichero(origen);
     const QString copia = ficheroCopia(usuario);
     intercambio::comprobarDistinto(copia, origen);
-    if (!QDir().mkpath(rutaAplicacion(QStringLiteral("Temp"))))
+    // What earlier runs left: import copies (of any user) with their
+    // journals, and a backup half written.
+    ficheros::borrarRestos(rutaAplicacion(kTemporal), QStringLiteral("Imp_Cli_.*\\.mdb"), true, origen);
+    intercambio::borrarRestosDeCopias(intercambio::kPrefijoColectiva);
+    if (!QDir().mkpath(rutaAplicacion(kTemporal)))
         throw ErrorApp(errores::kErrorInterno, QStringLiteral("No se puede crear la carpeta Temp"));
     ficheros::copiarBase(origen, copia);
     return copia;

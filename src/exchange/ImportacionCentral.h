@@ -13,8 +13,10 @@ namespace importacion {
 QString ficheroCopia(const QString& usuario);
 
 // Checks that `origen` is a database of the program (ErrorApp
-// errores::kBaseAjena otherwise) and copies it to the import copy, replacing
-// an earlier one; returns the copy's path.
+// errores::kBaseAjena otherwise), removes what earlier runs left in "Temp"
+// (every import copy, with its journal and scratch files) and the scratch
+// files of a backup half written, and copies `origen` to the import copy;
+// returns the copy's path.
 QString prepararCopia(const QString& origen, const QString& usuario);
 
 struct Resultado {

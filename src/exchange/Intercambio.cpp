@@ -68,10 +68,17 @@ QString nombreCopia(const QString& prefijo, const QDateTime& momento) {
     return prefijo + momento.toString(QStringLiteral("_ddMMyyyy_hhmmss")) + QStringLiteral(".mdb");
 }
 
+QString patronCopias(const QString& prefijo) {
+    return (prefijo.isEmpty() ? QStringLiteral("DB_Vacuno[CP]") : QRegularExpression::escape(prefijo)) +
+           QStringLiteral("_\\d{8}_\\d{6}\\.mdb");
+}
+
 bool esCopiaDelPrograma(const QString& nombre) {
-    static const QRegularExpression patron(QStringLiteral("^DB_Vacuno[CP]_\\d{8}_\\d{6}\\.mdb$"));
+    static const QRegularExpression patron(QRegularExpression::anchoredPattern(patronCopias()));
     return patron.match(nombre).hasMatch();
 }
+
+void borrarRestosDeCopias(const QString& prefijo) { ficheros::borrarRestos(carpetaCopias(), patronCopias(prefijo)); }
 
 QString copiaDeSeguridad(db::Database& base, const QString& prefijo) {
     const QString carpeta = carpetaCopias();

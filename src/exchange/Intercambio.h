@@ -57,8 +57,14 @@ inline const QString kPrefijoColectiva = QStringLiteral("DB_VacunoC");
 inline const QString kPrefijoPersonal = QStringLiteral("DB_VacunoP");
 QString carpetaCopias();
 QString nombreCopia(const QString& prefijo, const QDateTime& momento);
+// The names of the backups with `prefijo` (kPrefijoColectiva,
+// kPrefijoPersonal, or both when empty), as a regular expression.
+QString patronCopias(const QString& prefijo = {});
 // Whether a file name is one of those backups.
 bool esCopiaDelPrograma(const QString& nombre);
+// Removes the scratch files of backups with `prefijo` that a killed run
+// left half written (never a backup itself).
+void borrarRestosDeCopias(const QString& prefijo);
 // Copies the open database into a new backup (the folder is made when
 // missing); returns its path.
 QString copiaDeSeguridad(db::Database& base, const QString& prefijo);

@@ -47,27 +47,32 @@ void Exportar(db::Database& base, const QString& toros, const QString& destino) 
     intercambio::comprobarDistinto(destino, toros);
     intercambio::comprobarDistinto(destino, base.path());
     comprobar_base::comprobarFichero(toros, esquema::tablasToros());
+    ficheros::borrarProvisionales(toros);  // what a killed export left
     const QString nuevo = ficheros::provisional(toros);
     ficheros::escribirYSustituir(nuevo, toros, [&] {
-        ficheros::copiarBase(toros, nuevo);
-        db::Database t = db::Database::open(nuevo);
-        intercambio::Adjunto central(t, base.path(), QStringLiteral("central"));
-        auto tx = t.transaction();
-        for (const QString& tabla : esquema::tablasToros()) t.exec(QStringLiteral("DELETE FROM main.") + tabla);
-        const std::pair<const char*, const char*> copias[] = {
-            {"T_Ganaderos", "TorosComun = 'Sí'"},
-            {"T_Direcciones", "EXISTS (SELECT 1 FROM main.T_Ganaderos g WHERE g.Id_Ganadero = d.Id_GV"
-                              " AND g.Id_Direccion = d.Id_Direccion)"},
-            {"T_Sementales", "Id_Ganadero IN (SELECT Id_Ganadero FROM main.T_Ganaderos)"},
-            {"T_PatologiaSem", "Id_Animal IN (SELECT Id_Semental FROM main.T_Sementales)"},
-            {"T_PatologiaSemR", "Id_Animal IN (SELECT Id_Semental FROM main.T_Sementales)"},
-        };
-        for (const auto& [tabla, condicion] : copias)
-            t.exec(QStringLiteral("INSERT INTO main.%1 SELECT d.* FROM central.%1 d WHERE %2")
-                       .arg(QString::fromUtf8(tabla), QString::fromUtf8(condicion)));
-        tx.commit();
+        db::Database::open(toros).backupTo(nuevo);
+        {
+            db::Database t = db::Database::open(nuevo);
+            intercambio::Adjunto central(t, base.path(), QStringLiteral("central"));
+            auto tx = t.transaction();
+            for (const QString& tabla : esquema::tablasToros()) t.exec(QStringLiteral("DELETE FROM main.") + tabla);
+            const std::pair<const char*, const char*> copias[] = {
+                {"T_Ganaderos", "TorosComun = 'Sí'"},
+                {"T_Direcciones", "EXISTS (SELECT 1 FROM main.T_Ganaderos g WHERE g.Id_Ganadero = d.Id_GV"
+                                  " AND g.Id_Direccion = d.Id_Direccion)"},
+                {"T_Sementales", "Id_Ganadero IN (SELECT Id_Ganadero FROM main.T_Ganaderos)"},
+                {"T_PatologiaSem", "Id_Animal IN (SELECT Id_Semental FROM main.T_Sementales)"},
+                {"T_PatologiaSemR", "Id_Animal IN (SELECT Id_Semental FROM main.T_Sementales)"},
+            };
+            for (const auto& [tabla, condicion] : copias)
+                t.exec(QStringLiteral("INSERT INTO main.%1 SELECT d.* FROM central.%1 d WHERE %2")
+                           .arg(QString::fromUtf8(tabla), QString::fromUtf8(condicion)));
+            tx.commit();
+        }
+        // The file goes out before Toros.mdb changes: a target that cannot be
+        // written leaves both as they were.
+        ficheros::copiarBase(nuevo, destino);
     });
-    ficheros::copiarBase(toros, destino);
 }
 
 Resultado Importar(const QString& fichero, const QString& toros) {

@@ -25,9 +25,10 @@ std::vector<Linea> lineasExportacion(db::Database& base);
 
 // The export: Toros.mdb is refilled with the common farmers of `base` and
 // everything of theirs the file carries, in one transaction on a copy beside
-// it renamed over it when complete; then Toros.mdb is copied to `destino`
-// the same way. On any failure both files are as they were. ErrorApp
-// kMismoFichero when `destino` is Toros.mdb or the open database.
+// it; that copy is copied to `destino` (written beside it and renamed over
+// it), and only then renamed over Toros.mdb. On any failure both files are
+// as they were. What a killed export left beside either file goes first.
+// ErrorApp kMismoFichero when `destino` is Toros.mdb or the open database.
 void Exportar(db::Database& base, const QString& toros, const QString& destino);
 
 struct Resultado {
@@ -37,10 +38,11 @@ struct Resultado {
 
 // The import on the program's connection: `fichero` must be a bulls file
 // (ErrorApp errores::kBaseAjena otherwise); it replaces Toros.mdb (copy
-// beside it, then rename). Then, in one transaction, every farmer of the
-// file with TorosComun 'Sí' replaces the local farmer of that code with his
-// address row, bulls and the bulls' test rows — unless the local farmer of
-// that code is no holder of common bulls: he is left as he is (ajenos).
+// beside it, then rename, after what a killed import left there). Then, in
+// one transaction, every farmer of the file with TorosComun 'Sí' replaces
+// the local farmer of that code with his address row, bulls and the bulls'
+// test rows — unless the local farmer of that code is no holder of common
+// bulls: he is left as he is (ajenos).
 // Finally the bull names kept in services and calves (Semental) are
 // rewritten from the bulls. Importing a file twice leaves what importing it
 // once leaves.

@@ -9,6 +9,7 @@
 #include "shell/Modulo.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <vector>
 
@@ -181,7 +182,11 @@ std::int64_t Traspasar(db::Database& origen, std::int64_t ganadero, const QStrin
     if (!QDir().mkpath(carpetaTemporal))
         throw ErrorApp(errores::kErrorInterno,
                        QStringLiteral("No se puede crear la carpeta %1").arg(QDir::toNativeSeparators(carpetaTemporal)));
-    const QString copia = QDir(carpetaTemporal).filePath(QStringLiteral("xTemp.mdb"));
+    const QString nombre = QStringLiteral("xTemp.mdb");
+    const QString copia = QDir(carpetaTemporal).filePath(nombre);
+    // What a killed transfer left: the scratch file with its journals and
+    // master journals.
+    ficheros::borrarRestos(carpetaTemporal, QRegularExpression::escape(nombre), true);
     std::int64_t nuevo = ganadero;
     ficheros::escribirYSustituir(
         copia, destino,

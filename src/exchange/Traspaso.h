@@ -28,7 +28,8 @@ std::int64_t DameCodG(db::Database& base, QRandomGenerator& azar);
 // Copies farmer `ganadero` of `origen` into `destino`. The work is done in
 // one transaction on a scratch copy of `destino` ("xTemp.mdb" in
 // `carpetaTemporal`), which replaces `destino` only when complete: a failure
-// leaves `destino` as it was. `origen` is only read.
+// leaves `destino` as it was. `origen` is only read. What a killed transfer
+// left in `carpetaTemporal` goes first.
 //
 // The farmer keeps his code unless `destino` uses it (then DameCodG); he is
 // active (no FechaBaja) and registered today. His address row, bulls,

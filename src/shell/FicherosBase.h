@@ -16,14 +16,32 @@ QString provisional(const QString& destino);
 // Whether two paths name one file (links followed); false when either is missing.
 bool mismoFichero(const QString& a, const QString& b);
 
-// Removes a database file and its journal files (-journal, -wal, -shm);
-// nothing when they are missing. Throws ErrorApp when one cannot go.
+// Removes a database file's journal files (-journal, -wal, -shm), nothing
+// when they are missing. Throws ErrorApp when one cannot go.
+void borrarDiarios(const QString& ruta);
+
+// Removes a database file and its journal files. Throws ErrorApp.
 void borrarBase(const QString& ruta);
+
+// Removes from `carpeta` what whole-file writes that were killed half-way may
+// have left for the database files whose whole names match the regular
+// expression `nombres`: their scratch copies (provisional, at any depth)
+// with the journal and master-journal files of those. With `conLasBases`
+// the matching files go too, with theirs; otherwise a matching file and its
+// own journals are never touched. `salvo` (a path) is never removed, nor are
+// its journals. Nothing when the folder is missing. Returns how many
+// matching files went; throws ErrorApp when one cannot go.
+int borrarRestos(const QString& carpeta, const QString& nombres, bool conLasBases = false, const QString& salvo = {});
+// The same for the one database file `base`, which stays.
+void borrarProvisionales(const QString& base, const QString& salvo = {});
 
 // Writes the file's data to disk. Throws ErrorApp.
 void sincronizar(const QString& ruta);
 
-// Renames `copia` over `destino` in one step. Throws ErrorApp.
+// Renames `copia` over the database file `destino` in one step. The
+// journal files of `destino` go first (under the caller's lock when it holds
+// one): they belong to the file being replaced, and SQLite would roll them
+// into the new one the next time it is opened. Throws ErrorApp.
 void reemplazar(const QString& copia, const QString& destino);
 
 // The exclusive lock of a database file, held while the object lives on a
@@ -49,8 +67,9 @@ void escribirYSustituir(const QString& copia, const QString& destino, const std:
                         bool bloquearDestino = false);
 
 // A consistent copy of the open database `origen` at `destino`, made as
-// described above. On failure the scratch file goes, `destino` is as it was,
-// and the error is thrown (ErrorApp).
+// described above, after what killed copies to `destino` left beside it
+// (borrarProvisionales). On failure the scratch file goes, `destino` is as
+// it was, and the error is thrown (ErrorApp).
 void copiarBase(db::Database& origen, const QString& destino);
 // The same from a database file that is not open (opened for the copy only).
 void copiarBase(const QString& origen, const QString& destino);

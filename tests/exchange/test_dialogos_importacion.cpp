@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "Restos.h"
 #include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/DialogosVeterinarioNuevo.h"
@@ -66,6 +67,21 @@ protected:
         fincas::vaca(f, 7001, 7);
     }
     const ui::Mensaje& ultimo() { return c.mensajes.ultimo(); }
+    // The joining veterinarian gets code 60 and user "juan"; his farmer 7
+    // gets 31.
+    void unirJuan() {
+        ui::usarEjecutorModal([&](QWidget& ventana) {
+            if (auto* v = dynamic_cast<VeterinarioImp*>(&ventana)) {
+                v->Ct_Est[0]->setText(QStringLiteral("60"));
+                v->Ct_Est[1]->setText(QStringLiteral("juan"));
+                v->B_Aceptar->click();
+            } else if (auto* g = dynamic_cast<VeterinarioImp1*>(&ventana)) {
+                g->Grid->item(0, 4)->setText(QStringLiteral("31"));
+                g->B_Aceptar->click();
+            }
+            return 0;
+        });
+    }
 
     CarpetaPrueba c;
 };
@@ -222,6 +238,61 @@ TEST_F(DialogosImportacion, LaRejillaDeGanaderosSoloEditaFilasConGanadero) {
     EXPECT_FALSE(h.Ct_Est0->isVisible());
     EXPECT_EQ(h.Grid->item(0, 0)->background(), QBrush());
     EXPECT_TRUE(ui::cargado<VeterinarioImp1>());  // Esc in the box does not close the dialog
+}
+
+// A program database left at the import copy's path with the hot journal of
+// a transaction killed on it (what a crash in the joining veterinarian's
+// dialogs leaves): the joining veterinarian's file still imports at the
+// first try.
+TEST_F(DialogosImportacion, UnDiarioViejoJuntoALaCopiaNoEstropeaLaImportacion) {
+    ficheroNuevo(QStringLiteral("VETERINARIO.mdb"));
+    const QString copia = importacion::ficheroCopia(QStringLiteral("VETERINARIO"));
+    QDir().mkpath(QFileInfo(copia).path());
+    Conexion().backupTo(copia);
+    restos::diarioCaliente(copia);
+    unirJuan();
+    ImportarDC& w = abrir();
+    w.Cb_E->setEditText(QStringLiteral("VETERINARIO"));
+    w.B_Aceptar->click();
+    EXPECT_EQ(ultimo().texto, "Proceso Finalizado");
+    EXPECT_EQ(columna(Conexion(), "SELECT Id_Ganadero || ' ' || Id_Veterinario FROM T_Ganaderos"),
+              QStringList({"1 1", "10 2", "31 60"}));
+    EXPECT_EQ(columna(Conexion(), "SELECT Id_Vaca FROM T_Vacas"), QStringList({"10001", "31001"}));
+    EXPECT_TRUE(QDir(c.ruta(QStringLiteral("Temp"))).isEmpty(QDir::Files));
+}
+
+// What failed and killed imports left in Temp (import copies of any user
+// with hot journals and master journals) and in BackUp (a backup half
+// written) does not stop the next import, which leaves none of it; an
+// earlier backup stays as it was.
+TEST_F(DialogosImportacion, UnaImportacionCortadaNoEstorbaALaSiguiente) {
+    exportacion::Exportar(Conexion(), QStringLiteral("ana"), QStringLiteral("CENTRAL"), recibidos("ana.mdb"));
+    const QString central = Conexion().path();
+    const QString copia = importacion::prepararCopia(recibidos("ana.mdb"), QStringLiteral("ana"));
+    EXPECT_THROW(importacion::Importar(copia, QStringLiteral("ana"), false,
+                                       [](int p) {
+                                           if (p > 10) throw ErrorApp(1, QStringLiteral("fallo forzado"));
+                                       }),
+                 ErrorApp);
+    restos::diarioCaliente(copia);
+    restos::escrituraCortada(copia, central);
+    restos::escrituraCortada(importacion::ficheroCopia(QStringLiteral("luis")), central);
+    const QDir copias(intercambio::carpetaCopias());
+    QDir().mkpath(copias.path());
+    const QString anterior = copias.filePath(QStringLiteral("DB_VacunoC_01032024_080000.mdb"));
+    Conexion().backupTo(anterior);
+    const QByteArray huella = fincas::huella(anterior);
+    restos::escrituraCortada(copias.filePath(QStringLiteral("DB_VacunoC_04032024_100000.mdb")), central);
+
+    db::Database::open(recibidos("ana.mdb")).exec(QStringLiteral("UPDATE T_Ganaderos SET Nombre = 'Visitado' WHERE Id_Ganadero = 10"));
+    abrir().B_Aceptar->click();
+    EXPECT_EQ(ultimo().texto, "Proceso Finalizado");
+    EXPECT_EQ(columna(Conexion(), "SELECT Nombre FROM T_Ganaderos WHERE Id_Ganadero = 10"), QStringList{"Visitado"});
+    EXPECT_TRUE(QDir(c.ruta(QStringLiteral("Temp"))).isEmpty(QDir::Files));
+    EXPECT_TRUE(restos::sobrantes(copias.path()).isEmpty());
+    EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Base de Datos"))).isEmpty());
+    EXPECT_EQ(copias.entryList(QDir::Files), QStringList({"DB_VacunoC_01032024_080000.mdb", "DB_VacunoC_05032024_120000.mdb"}));
+    EXPECT_EQ(fincas::huella(anterior), huella);
 }
 
 }  // namespace

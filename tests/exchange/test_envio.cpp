@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "Restos.h"
 #include "ImpresionQt.h"
 #include "exchange/EnvioRecepcion.h"
 #include "exchange/Intercambio.h"
@@ -120,6 +121,39 @@ TEST_F(Envio, UnaRecepcionRechazadaOFallidaNoCambiaNada) {
             EXPECT_EQ(fincas::huella(personal), antes);
         }
     }
+}
+
+// What killed sends and receives left (scratch copies with hot journals,
+// a backup half written) does not stop the next ones, which leave none of
+// it; an earlier backup stays as it was.
+TEST_F(Envio, LosRestosDeUnEnvioOUnaRecepcionCortadaSeBorran) {
+    const QString destino = c.ruta(QStringLiteral("VETERINARIO.mdb"));
+    restos::escrituraCortada(destino, personal);
+    envio::EnviarBase(destino);
+    EXPECT_TRUE(restos::sobrantes(c.ruta()).isEmpty());
+    {
+        db::Database enviado = db::Database::open(destino);
+        EXPECT_EQ(columna(enviado, QStringLiteral("SELECT Id_Ganadero FROM T_Ganaderos")), QStringList({"1", "10"}));
+    }
+
+    const QString recibido = c.crearBase(QStringLiteral("recibido/VETERINARIO.mdb"));
+    {
+        db::Database r = db::Database::open(recibido);
+        fincas::ganadero(r, 77, 1);
+    }
+    const QDir carpeta(intercambio::carpetaCopias());
+    QDir().mkpath(carpeta.path());
+    const QString anterior = carpeta.filePath(QStringLiteral("DB_VacunoP_01032024_080000.mdb"));
+    Conexion().backupTo(anterior);
+    const QByteArray huella = fincas::huella(anterior);
+    restos::escrituraCortada(personal, personal);
+    restos::escrituraCortada(carpeta.filePath(QStringLiteral("DB_VacunoP_04032024_100000.mdb")), personal);
+    envio::RecibirBase(recibido);
+    EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Base de Datos"))).isEmpty());
+    EXPECT_TRUE(restos::sobrantes(carpeta.path()).isEmpty());
+    EXPECT_EQ(copias(), QStringList({"DB_VacunoP_01032024_080000.mdb", "DB_VacunoP_05032024_093015.mdb"}));
+    EXPECT_EQ(fincas::huella(anterior), huella);
+    EXPECT_EQ(columna(Conexion(), QStringLiteral("SELECT Id_Ganadero FROM T_Ganaderos")), QStringList({"1", "77"}));
 }
 
 TEST(NombresDeIntercambio, RutaNombreYCopias) {

@@ -74,13 +74,15 @@ TEST_F(VentanaHistorial, VaciarElDiarioPideConfirmacion) {
     EXPECT_EQ(fila(h.Grid, 0), QStringList({"", "", "", ""}));
 }
 
-// Only the program's own backups go, from the one backup folder.
+// Only the program's own backups go, from the one backup folder, with what a
+// killed backup left half written beside them.
 TEST_F(VentanaHistorial, BorrarLasCopiasDeSeguridad) {
     const QDir copias(intercambio::carpetaCopias());
     QDir().mkpath(copias.filePath(QStringLiteral("sub")));
     QDir().mkpath(c.ruta(QStringLiteral("Backup")));
-    const QStringList propias{"DB_VacunoC_05032024_120000.mdb", "DB_VacunoP_06032024_090000.mdb"};
-    const QStringList ajenas{"notas.txt", "DB_VacunoC_05032024_120000.mdb.nuevo", "BD_VacunoC.mdb"};
+    const QStringList propias{"DB_VacunoC_05032024_120000.mdb", "DB_VacunoP_06032024_090000.mdb",
+                              "DB_VacunoC_07032024_100000.mdb.nuevo", "DB_VacunoC_07032024_100000.mdb.nuevo-journal"};
+    const QStringList ajenas{"notas.txt", "DB_VacunoC.mdb.nuevo", "BD_VacunoC.mdb", "BD_VacunoC.mdb-journal"};
     for (const QString& f : propias + ajenas) fincas::escribir(copias.filePath(f), "x");
     fincas::escribir(c.ruta(QStringLiteral("Backup/DB_VacunoC_01012024_000000.mdb")), "x");
     Historial& h = ui::formulario<Historial>();
@@ -88,7 +90,7 @@ TEST_F(VentanaHistorial, BorrarLasCopiasDeSeguridad) {
 
     c.mensajes.responder(ui::Respuesta::No);
     h.B_BorrarBackUp->click();
-    EXPECT_EQ(copias.entryList(QDir::Files).size(), 5);
+    EXPECT_EQ(copias.entryList(QDir::Files).size(), 8);
     h.B_BorrarBackUp->click();  // the default answer is Sí
     EXPECT_EQ(c.mensajes.ultimo().texto, "Confirme Eliminar todo el contenido Backup de Importaciones de Clientes.");
     QStringList quedan = copias.entryList(QDir::Files);

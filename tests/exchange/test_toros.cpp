@@ -1,5 +1,6 @@
 #include "CarpetaPrueba.h"
 #include "Fincas.h"
+#include "Restos.h"
 #include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/DialogosToros.h"
@@ -84,19 +85,51 @@ TEST_F(Toros, LaExportacionLlevaLosGanaderosDeTorosComunesYSusToros) {
     }
 }
 
+// Whatever fails, Toros.mdb and an earlier xToros.mdb stay byte for byte as
+// they were.
 TEST_F(Toros, UnaExportacionFallidaNoTocaToros) {
     c.abrirConexion();
     fincas::escribir(xToros(), "anterior");
     const QByteArray antes = fincas::huella(toros);
-    QDir().mkpath(toros + QStringLiteral(".nuevo.nuevo/ocupado"));  // the scratch copy cannot be made
-    EXPECT_THROW(toros_comunes::Exportar(Conexion(), toros, xToros()), ErrorApp);
-    EXPECT_EQ(fincas::huella(toros), antes);
-    QDir(toros + QStringLiteral(".nuevo.nuevo")).removeRecursively();
-    EXPECT_THROW(toros_comunes::Exportar(Conexion(), toros, c.ruta(QStringLiteral("no/xToros.mdb"))), ErrorApp);
-    EXPECT_THROW(toros_comunes::Exportar(Conexion(), toros, toros), ErrorApp);
-    QFile f(xToros());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "anterior");
+    const std::pair<const char*, std::function<QString()>> fallos[] = {
+        {"no scratch copy of Toros.mdb", [&] {
+             QDir().mkpath(toros + QStringLiteral(".nuevo/ocupado"));
+             return xToros();
+         }},
+        {"missing target folder", [&] { return c.ruta(QStringLiteral("no/xToros.mdb")); }},
+        {"target that cannot be written", [&] {
+             QDir().mkpath(xToros() + QStringLiteral(".nuevo/ocupado"));
+             return xToros();
+         }},
+        {"target is Toros.mdb", [&] { return toros; }},
+    };
+    for (const auto& [caso, preparar] : fallos) {
+        SCOPED_TRACE(caso);
+        EXPECT_THROW(toros_comunes::Exportar(Conexion(), toros, preparar()), ErrorApp);
+        EXPECT_EQ(fincas::huella(toros), antes);
+        EXPECT_EQ(leerFichero(xToros()), "anterior");
+        for (const QString& d : {toros, xToros()}) QDir(d + QStringLiteral(".nuevo")).removeRecursively();
+        EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Base de Datos"))).isEmpty());
+    }
+}
+
+// What killed runs left beside Toros.mdb and xToros.mdb does not stop the
+// next export or import, which leave none of it.
+TEST_F(Toros, LosRestosDeUnaEjecucionCortadaSeBorran) {
+    c.abrirConexion();
+    restos::escrituraCortada(toros, toros);
+    restos::escrituraCortada(xToros(), toros);
+    toros_comunes::Exportar(Conexion(), toros, xToros());
+    EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Base de Datos"))).isEmpty());
+    EXPECT_TRUE(restos::sobrantes(c.ruta()).isEmpty());
+    db::Database x = db::Database::open(xToros());
+    EXPECT_EQ(columna(x, "SELECT Id_Semental FROM T_Sementales"), QStringList({"1001", "1002"}));
+
+    c.abrirConexion(QStringLiteral("Base de Datos/BD_VacunoP.mdb"));
+    restos::escrituraCortada(toros, toros);
+    toros_comunes::Importar(xToros(), toros);
+    EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Base de Datos"))).isEmpty());
+    EXPECT_EQ(columna(Conexion(), "SELECT Id_Semental FROM T_Sementales"), QStringList({"1001", "1002"}));
 }
 
 TEST_F(Toros, LaImportacionSustituyeSoloLosGanaderosDeTorosComunes) {

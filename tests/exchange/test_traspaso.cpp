@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "Clock.h"
 #include "Fincas.h"
+#include "Restos.h"
 #include "ImpresionQt.h"
 #include "exchange/ComandosIntercambio.h"
 #include "exchange/Intercambio.h"
@@ -108,13 +109,30 @@ TEST_F(Traspaso, UnCodigoOcupadoSeCambiaYLasVacasSeNumeranDesdeElNuevo) {
 }
 
 // A failure (a kept cow code another farmer of the target has) leaves the
-// target as it was.
+// target as it was. The next transfer succeeds, even over what a killed one
+// left in Temp, and leaves nothing there.
 TEST_F(Traspaso, UnFalloDejaElDestinoComoEstaba) {
     db::Database::open(destino).exec(QStringLiteral("INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero) VALUES (30002, 5)"));
     const QByteArray antes = fincas::huella(destino);
     EXPECT_THROW(traspasar(), ErrorApp);
     EXPECT_EQ(fincas::huella(destino), antes);
-    EXPECT_FALSE(QFileInfo::exists(c.ruta(QStringLiteral("Temp/xTemp.mdb"))));
+    const QString temporal = c.ruta(QStringLiteral("Temp/xTemp.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(temporal));
+
+    QFile::copy(destino, temporal);
+    restos::diarioCaliente(temporal);
+    escribirFichero(temporal + QStringLiteral("-mj0A1B2C9D3"), temporal.toUtf8());
+    restos::escrituraCortada(temporal, destino);
+    db::Database::open(destino).exec(QStringLiteral("DELETE FROM T_Vacas WHERE Id_Ganadero = 5"));
+    EXPECT_EQ(traspasar(), 30);
+    EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Temp"))).isEmpty());
+    EXPECT_TRUE(restos::sobrantes(c.ruta(QStringLiteral("Base de Datos"))).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(temporal));
+    {
+        db::Database p = db::Database::open(destino);
+        EXPECT_EQ(columna(p, "SELECT Id_Vaca FROM T_Vacas WHERE Id_Ganadero = 30"), QStringList({"30001", "30002"}));
+    }
+
     try {
         traspaso::Traspasar(Conexion(), 30, Conexion().path(), c.ruta(QStringLiteral("Temp")), azar);
         ADD_FAILURE();
