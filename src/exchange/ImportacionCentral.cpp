@@ -50,6 +50,30 @@ db::Value veterinarioDelFichero(db::Database& b, const QString& usuario, bool nu
     return v;
 }
 
+// The farmers a known veterinarian's file brings must be his, or of no
+// veterinarian: a farmer that names another one (a code the collective
+// database or the file knows) shows the file is not his, and it is refused
+// whole.
+void comprobarRemitente(db::Database& b, const QString& usuario) {
+    QStringList otros;
+    for (const auto& r : b.query(
+             QStringLiteral("SELECT DISTINCT coalesce(nullif(m.Usuario, ''), nullif(f.Usuario, ''), nullif(m.NombreVet, ''),"
+                            " nullif(f.NombreVet, ''), 'de código ' || g.Id_Veterinario)"
+                            " FROM imp.T_Ganaderos g"
+                            " LEFT JOIN main.T_Veterinarios m ON m.Id_Veterinario = g.Id_Veterinario"
+                            " LEFT JOIN imp.T_Veterinarios f ON f.Id_Veterinario = g.Id_Veterinario"
+                            " WHERE g.TorosComun = 'No' AND (m.Id_Veterinario IS NOT NULL OR f.Id_Veterinario IS NOT NULL)"
+                            " AND g.Id_Veterinario NOT IN (SELECT Id_Veterinario FROM main.T_Veterinarios WHERE Usuario = ?)"
+                            " ORDER BY 1"),
+             {usuario}))
+        otros << r.text(0);
+    if (otros.isEmpty()) return;
+    throw ErrorApp(intercambio::kOtroVeterinario,
+                   QStringLiteral("El fichero no es del veterinario %1: trae ganaderos %2 %3. No se ha importado nada.")
+                       .arg(usuario, otros.size() == 1 ? QStringLiteral("del veterinario") : QStringLiteral("de los veterinarios"),
+                            otros.join(QStringLiteral(", "))));
+}
+
 // The veterinarian who joins: the file's first row and its own address row.
 void anadirVeterinario(db::Database& b) {
     b.exec(QStringLiteral("INSERT INTO main.T_Veterinarios SELECT * FROM imp.T_Veterinarios"
@@ -88,6 +112,7 @@ Resultado Importar(const QString& copia, const QString& usuario, bool veterinari
     modulo().area.cerrarTodos();
     intercambio::Adjunto adjunto(b, copia, QStringLiteral("imp"));
     const db::Value veterinario = veterinarioDelFichero(b, usuario, veterinarioNuevo);
+    if (!veterinarioNuevo) comprobarRemitente(b, usuario);
 
     Resultado r;
     for (const auto& f : b.query(QStringLiteral(

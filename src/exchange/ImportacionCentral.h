@@ -42,7 +42,9 @@ struct Resultado {
 // in one transaction: a failure (or an exception from `progreso`) leaves the
 // database as it was, removes that backup and throws. ErrorApp
 // kSinVeterinario when no veterinarian of the collective database has the
-// login name `usuario` (and the file is not a new veterinarian's).
+// login name `usuario` (and the file is not a new veterinarian's);
+// kOtroVeterinario, with nothing written, when a farmer the file brings
+// names another veterinarian than `usuario` (the file is someone else's).
 Resultado Importar(const QString& copia, const QString& usuario, bool veterinarioNuevo,
                    const intercambio::Progreso& progreso = {});
 

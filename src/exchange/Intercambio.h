@@ -25,6 +25,7 @@ inline const QString kVeterinario = QStringLiteral("VETERINARIO");
 // The exchanges' own error numbers.
 constexpr long kMismoFichero = 60201;      // an exchange file that is the open database
 constexpr long kSinVeterinario = 60202;    // no veterinarian has that login name
+constexpr long kOtroVeterinario = 60203;   // a veterinarian's file imported under another's name
 
 // Reports a percentage when there is someone to report it to.
 inline void avanzar(const Progreso& progreso, int porcentaje) {

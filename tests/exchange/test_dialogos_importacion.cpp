@@ -295,4 +295,22 @@ TEST_F(DialogosImportacion, UnaImportacionCortadaNoEstorbaALaSiguiente) {
     EXPECT_EQ(fincas::huella(anterior), huella);
 }
 
+// Ana's file brought in under luis's name is refused, naming both, and
+// nothing is written.
+TEST_F(DialogosImportacion, ElFicheroDeOtroVeterinarioSeRechaza) {
+    fincas::veterinario(Conexion(), 3, QStringLiteral("luis"));
+    exportacion::Exportar(Conexion(), QStringLiteral("ana"), QStringLiteral("CENTRAL"), recibidos("luis.mdb"));
+    const QStringList antes = fincas::volcado(Conexion());
+    ImportarDC& w = abrir();
+    w.Cb_E->setCurrentIndex(w.Cb_E->findText(QStringLiteral("luis")));
+    w.panel->componer();
+    w.B_Aceptar->click();
+    EXPECT_EQ(ultimo().texto, "60203 ... El fichero no es del veterinario luis: trae ganaderos del veterinario ana. "
+                              "No se ha importado nada.");
+    EXPECT_EQ(ultimo().titulo, "Importación Fallida");
+    EXPECT_TRUE(ui::cargado<ImportarDC>());
+    EXPECT_EQ(fincas::volcado(Conexion()), antes);
+    EXPECT_TRUE(QDir(intercambio::carpetaCopias()).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace

@@ -147,6 +147,62 @@ TEST_F(Importacion, UnFalloDejaLaBaseCentralComoEstaba) {
     EXPECT_EQ(fincas::volcado(Conexion()), antes);
 }
 
+// A file is taken only from the veterinarian it belongs to: one whose
+// farmers name another veterinarian (by the collective database's code, or
+// the file's own) is refused with nothing written. Farmers that name no
+// veterinarian, or a code nobody has, do not count; nor do the holders of the
+// common bulls.
+TEST_F(Importacion, UnFicheroDeOtroVeterinarioSeRechazaSinEscribirNada) {
+    const QString fichero = ficheroDeAna();
+    const struct {
+        const char* caso;
+        QString usuario;
+        QString cambio;
+        QString rechazo;  // "" accepted
+    } casos[] = {
+        {"ana's file as luis's", QStringLiteral("luis"), {},
+         QStringLiteral("El fichero no es del veterinario luis: trae ganaderos del veterinario ana. No se ha importado nada.")},
+        {"a farmer of luis in ana's file", QStringLiteral("ana"),
+         QStringLiteral("UPDATE T_Ganaderos SET Id_Veterinario = 3 WHERE Id_Ganadero = 12"),
+         QStringLiteral("El fichero no es del veterinario ana: trae ganaderos del veterinario luis. No se ha importado nada.")},
+        {"a veterinarian only the file has", QStringLiteral("ana"),
+         QStringLiteral("INSERT INTO T_Veterinarios (Id_Veterinario, NombreVet, Usuario) VALUES (7, 'Eva', 'eva');"
+                        "UPDATE T_Ganaderos SET Id_Veterinario = 7 WHERE Id_Ganadero = 12;"
+                        "UPDATE T_Ganaderos SET Id_Veterinario = 3 WHERE Id_Ganadero = 10"),
+         QStringLiteral("El fichero no es del veterinario ana: trae ganaderos de los veterinarios eva, luis. No se ha importado nada.")},
+        {"no veterinarian or an unknown one, common bulls of luis", QStringLiteral("ana"),
+         QStringLiteral("UPDATE T_Ganaderos SET Id_Veterinario = NULL WHERE Id_Ganadero = 12;"
+                        "UPDATE T_Ganaderos SET Id_Veterinario = 99 WHERE Id_Ganadero = 10;"
+                        "UPDATE T_Ganaderos SET Id_Veterinario = 3 WHERE TorosComun = 'Sí'"),
+         {}},
+    };
+    const QStringList antes = fincas::volcado(Conexion());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        if (!caso.cambio.isEmpty()) {
+            db::Database f = db::Database::open(fichero);
+            f.execScript(caso.cambio);
+        }
+        const QString copia = importacion::prepararCopia(fichero, caso.usuario);
+        if (caso.rechazo.isEmpty()) {
+            EXPECT_EQ(importacion::Importar(copia, caso.usuario, false).tomados, QStringList({"10", "12"}));
+            EXPECT_EQ(columna(Conexion(), "SELECT ifnull(Id_Veterinario, '-') FROM T_Ganaderos WHERE Id_Ganadero IN (10, 12)"),
+                      QStringList({"-", "99"}));
+            continue;
+        }
+        try {
+            importacion::Importar(copia, caso.usuario, false);
+            ADD_FAILURE();
+        } catch (const ErrorApp& e) {
+            EXPECT_EQ(e.numero(), intercambio::kOtroVeterinario);
+            EXPECT_EQ(e.descripcion(), caso.rechazo);
+        }
+        EXPECT_EQ(fincas::volcado(Conexion()), antes);
+        EXPECT_TRUE(copias().isEmpty());
+        EXPECT_FALSE(adjunta());
+    }
+}
+
 TEST_F(Importacion, UnFicheroQueNoEsDelProgramaSeRechazaAntesDeCopiarlo) {
     fincas::escribir(c.ruta(QStringLiteral("ana.mdb")), "texto");
     try {
