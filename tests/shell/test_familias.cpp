@@ -9,6 +9,7 @@
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/EditorAnual.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroGanaderos.h"
 #include "shell/familias/FiltroTeclas.h"
@@ -134,13 +135,77 @@ TEST(FiltroTeclas, TeclasEscritasYTextoPegado) {
     EXPECT_EQ(lista.currentText(), "1/2");
 }
 
-TEST(SeleccionarTexto, EntrarEnLaCajaSeleccionaTodo) {
-    QLineEdit caja("2024");
-    SeleccionarTexto(&caja);
-    caja.setCursorPosition(2);
-    QFocusEvent entrar(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(&caja, &entrar);
-    EXPECT_EQ(caja.selectedText(), "2024");
+TEST(SeleccionarTexto, EntrarEnLaCajaOCtrlASeleccionaTodo) {
+    // The family's boxes, and every box with a key filter: a full date box
+    // too, whose text typing then replaces.
+    QLineEdit familia("2024"), fecha("15/04/2020");
+    SeleccionarTexto(&familia);
+    SeleccionarTexto(&familia);  // given twice: still one rule
+    fecha.setMaxLength(10);
+    FiltroTeclas(&fecha, FiltroTexto::Fecha);
+    for (QLineEdit* caja : {&familia, &fecha}) {
+        SCOPED_TRACE(caja->text().toStdString());
+        const QString texto = caja->text();
+        for (Qt::FocusReason razon : {Qt::TabFocusReason, Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+            caja->setCursorPosition(2);
+            QFocusEvent entrar(QEvent::FocusIn, razon);
+            QApplication::sendEvent(caja, &entrar);
+            EXPECT_EQ(caja->selectedText(), texto) << razon;
+        }
+        QTest::qWait(0);  // what follows a click leaves the text selected
+        EXPECT_EQ(caja->selectedText(), texto);
+        caja->setCursorPosition(2);
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(caja->selectedText(), texto);
+    }
+    QTest::keyClicks(&fecha, "01/01/2021");
+    EXPECT_EQ(fecha.text(), "01/01/2021");
+}
+
+TEST(FechaTecleada, VaciaOUnaFecha) {
+    struct Caso { const char* texto; bool admitida; };
+    const Caso casos[] = {
+        {"", true},           {"05/06/24", true},     {"5/6/2024", true},    {"29/02/2024", true},
+        {"31/02/2024", false}, {"29/02/2023", false}, {"05/06/024", false},  {"05-06-2024", false},
+        {" 05/06/2024", false}, {"  ", false},        {"ayer", false},       {"05/06", false},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(fechaAdmitida(QString::fromUtf8(caso.texto)), caso.admitida) << caso.texto;
+}
+
+// The first refused box of a save gets the message and the focus with its
+// text selected, brought into sight on its tab without loading the tab.
+TEST(FechaTecleada, ComprobarFechasMuestraLaPrimeraRechazada) {
+    ui::MensajesDePrueba mensajes;
+    QWidget ventana;
+    auto* pestanas = new QTabBar(&ventana);
+    pestanas->addTab("1");
+    pestanas->addTab("2");
+    QWidget* marcos[] = {new QWidget(&ventana), new QWidget(&ventana)};
+    auto* cambio = new CambioPestana(pestanas, {marcos[0], marcos[1]});
+    int cargas = 0;
+    cambio->alCambiar = [&cargas](int) { ++cargas; };
+    auto* buena = new QLineEdit("05/06/2024", marcos[0]);
+    auto* vacia = new QLineEdit(marcos[0]);
+    auto* mala = new QLineEdit("31/02/2024", marcos[1]);
+    auto* otraMala = new QLineEdit("ayer", marcos[1]);
+    ventana.show();
+
+    EXPECT_TRUE(ComprobarFechas({buena, vacia, nullptr}));
+    EXPECT_TRUE(mensajes.vistos.empty());
+    EXPECT_EQ(fechaRechazada({buena, mala, otraMala}), mala);
+    EXPECT_FALSE(ComprobarFechas({buena, vacia, mala, otraMala},
+                                 [cambio](QWidget* caja) { cambio->mostrarMarcoDe(caja); }));
+    ASSERT_EQ(mensajes.vistos.size(), 1u);
+    EXPECT_EQ(mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_EQ(mensajes.ultimo().titulo, "Atención!");
+    EXPECT_EQ(mensajes.ultimo().icono, ui::Icono::Exclamacion);
+    EXPECT_EQ(cambio->pestanaActual(), 1);
+    EXPECT_TRUE(mala->isVisible());
+    EXPECT_FALSE(buena->isVisible());
+    EXPECT_EQ(cargas, 0);
+    EXPECT_EQ(ventana.focusWidget(), mala);
+    EXPECT_EQ(mala->selectedText(), "31/02/2024");
+    EXPECT_EQ(mala->text(), "31/02/2024");  // what was typed stays
 }
 
 // Enter and (when handled) Esc stop at the box; without an Esc handler Esc
@@ -393,16 +458,23 @@ TEST_F(Familias, EditorAnualAnadeEditaYOrdena) {
     EXPECT_EQ(lineasGuardadas(10), (std::vector<QString>{"2004|2004-10-15|||", "2006|2006-11-01||Silo|"}));
 
     // Editing a line: its cells in the row, the line marked, the focus on the year.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(e.AbrirLinea(2));
     EXPECT_EQ(e.FilaEdicion, 2);
     EXPECT_EQ(e.caja(1)->text(), "2006");
+    // Each box of the row selects its text on entry: typing replaces a full date.
+    e.caja(2)->setFocus();
+    EXPECT_EQ(e.caja(2)->selectedText(), "01/11/2006");
+    QTest::keyClicks(e.caja(2), "02/11/2006");
+    EXPECT_EQ(e.caja(2)->text(), "02/11/2006");
     EXPECT_EQ(e.lista(4)->currentText(), "Silo");
     EXPECT_EQ(e.Rejilla->item(1, 3)->background().color(), QColor(150, 200, 200));
     e.caja(3)->setText("31/03/2007");
     e.lista(5)->setEditText("Hierba y heno");  // any text in the editable list
     QTest::keyClick(e.lista(5), Qt::Key_Return);  // Enter in a list of the row commits too
     EXPECT_EQ(lineasGuardadas(10),
-              (std::vector<QString>{"2004|2004-10-15|||", "2006|2006-11-01|2007-03-31|Silo|Hierba y heno"}));
+              (std::vector<QString>{"2004|2004-10-15|||", "2006|2006-11-02|2007-03-31|Silo|Hierba y heno"}));
 
     // Esc after changes drops them: the stored line comes back.
     ASSERT_TRUE(e.AbrirLinea(1));

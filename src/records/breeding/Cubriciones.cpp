@@ -9,6 +9,7 @@
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/EditorAnual.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -431,7 +433,17 @@ db::Fields Cubriciones::columnas() {
     return f;
 }
 
+// The boxes of the dates typed into the cycle.
+std::vector<QLineEdit*> Cubriciones::fechasCiclo() const {
+    return {Ct_E[kFechaParto], Ct_E[2], Ct_E[7], Ct_E[kFechaRealParto], Ct_FechaIPR};
+}
+
 bool Cubriciones::GuardarCubricion() {
+    // Never one save inside another: the focus a refused date takes back
+    // may leave the calving date, whose leaving saves.
+    if (guardando_) return false;
+    const QScopedValueRollback<bool> enCurso(guardando_, true);
+    if (!ComprobarFechas(fechasCiclo())) return false;
     bool guardada = false;
     ui::atrapar([&] {
         ponerDerivados();
@@ -479,7 +491,11 @@ void Cubriciones::Mover(int paso) {
 }
 
 bool Cubriciones::Cerrar() {
-    if (fila_ != 0 && !GuardarCubricion() && !familia::cerrarSinGuardar(QStringLiteral("del ciclo"))) return false;
+    // A refused date keeps the window open with its box to correct; a save
+    // that failed otherwise asks before the window closes.
+    if (fila_ != 0 && !GuardarCubricion() &&
+        (fechaRechazada(fechasCiclo()) || !familia::cerrarSinGuardar(QStringLiteral("del ciclo"))))
+        return false;
     familia::soltarEnlace();
     done(QDialog::Rejected);
     return true;

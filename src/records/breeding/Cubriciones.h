@@ -102,6 +102,7 @@ private:
 
     ciclo::Clave claveEnlace() const;
     reproduccion::DatosCiclo datosCiclo() const;
+    std::vector<QLineEdit*> fechasCiclo() const;
     void ponerDerivados();
     void pintarIPRCP(const reproduccion::ResultadoIPRCP& r);
     db::Fields columnas();
@@ -142,4 +143,5 @@ private:
     std::vector<ciclo::Servicio> servicios_;
     QPoint agarre_;
     bool mostrando_ = false;
+    bool guardando_ = false;  // a save is under way
 };

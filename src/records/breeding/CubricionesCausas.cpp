@@ -129,10 +129,12 @@ void Cubriciones::pintarSolape() {
 
 void Cubriciones::MostrarPagina(int pagina) {
     if (pagina == PaginaActual) return;
+    // Like every way out of what is shown, only once the cycle is saved: a
+    // refused date stays in sight on its page.
+    if (!guardarYMostrar()) return;
     familia::letra(EtiqNav[PaginaActual], palette().color(QPalette::ButtonText), false);
     familia::letra(EtiqNav[pagina], QColor(0, 0, 0xC0), false);
     PaginaActual = pagina;
-    guardarYMostrar();
     if (pagina == 2) {
         FrmOpciones[2]->setGeometry(QRect(Principal::kPuntoColocar, kTamano));
         FrmOpciones[2]->show();

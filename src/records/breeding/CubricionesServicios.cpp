@@ -5,6 +5,7 @@
 #include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
@@ -227,6 +228,7 @@ void Cubriciones::GuardarServicio() {
     for (int i = 0; i < static_cast<int>(servicios_.size()); ++i)
         if (i + 1 != FilaServicio && conv::aNumero(servicios_[i].numero) == conv::aNumero(numero))
             return fallo(QStringLiteral("El ciclo ya tiene un servicio con el Nº %1.").arg(numero));
+    if (!ComprobarFechas({Ct_S[1], Ct_S[2]})) return;
     const ciclo::Servicio s{numero,          Ct_S[1]->text(),    Ct_S[4]->text(),         Ct_S[6]->text(),
                             textoElegido(Cb_Tto), Ct_S[2]->text(), textoElegido(Cd_S0), Ct_S[3]->text(),
                             Ct_S[5]->text(), Id_Toro->text()};

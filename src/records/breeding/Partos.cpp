@@ -7,6 +7,7 @@
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
@@ -262,8 +263,32 @@ parto::TerneroGuardado Partos::guardado(int k) {
     return {IdPartos[k], f, lote(k)};
 }
 
+// The typed dates: the calving's, then those of the calves it has.
+std::vector<QLineEdit*> Partos::fechasTecleadas() const {
+    std::vector<QLineEdit*> cajas{Ct_G[2]};
+    for (int k = 0; k < 2; ++k) {
+        if (IdPartos[k] <= 0) continue;
+        for (const CampoTernero& campo : camposTernero()) {
+            if (campo.valor != ValorCelda::Fecha) continue;
+            const int i = campo.indice[k];
+            if (campo.control == CampoTernero::Control::Caja) cajas.push_back(Ct_T1[i]);
+            else if (campo.control == CampoTernero::Control::Venta) cajas.push_back(Ct_Destino[i]);
+        }
+    }
+    return cajas;
+}
+
+// A calf's box comes into sight on its calf's tab.
+void Partos::mostrarTerneroDe(QWidget* caja) {
+    for (int k = 0; k < 2; ++k)
+        if (Frame[k + 1]->isAncestorOf(caja) && k < TabGeneral->count()) TabGeneral->setCurrentIndex(k);
+}
+
 bool Partos::GuardarParto() {
-    if (!fechaDePartoValida()) return false;
+    // A mistyped date first; then the calving's date, which every save needs.
+    if (!ComprobarFechas(fechasTecleadas(), [this](QWidget* caja) { mostrarTerneroDe(caja); }) ||
+        !fechaDePartoValida())
+        return false;
     bool guardado_ = false;
     ui::atrapar([&] {
         std::vector<parto::TerneroGuardado> terneros;
@@ -285,9 +310,12 @@ void Partos::Aceptar() { Cerrar(false); }
 
 void Partos::reject() { ui::atrapar([this] { Cerrar(true); }); }
 
-// Accepting saves and closes; the close box asks before it closes without saving.
+// Accepting saves and closes; the close box asks before it closes without
+// saving, unless a mistyped date is there to be corrected.
 bool Partos::Cerrar(bool preguntarSiFalla) {
-    if (!GuardarParto() && !(preguntarSiFalla && familia::cerrarSinGuardar(QStringLiteral("del parto")))) return false;
+    if (!GuardarParto() && (fechaRechazada(fechasTecleadas()) ||
+                            !(preguntarSiFalla && familia::cerrarSinGuardar(QStringLiteral("del parto")))))
+        return false;
     familia::soltarEnlace();
     done(QDialog::Accepted);
     return true;

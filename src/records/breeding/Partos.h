@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class IconoBusDato;
 class QCheckBox;
@@ -84,6 +85,8 @@ private:
     parto::Lote lote(int ternero) const;
     parto::TerneroGuardado guardado(int ternero);
     bool fechaDePartoValida();
+    std::vector<QLineEdit*> fechasTecleadas() const;
+    void mostrarTerneroDe(QWidget* caja);
 
     void PonIndicesTernero(int ternero);
     void ElegirGemelar();

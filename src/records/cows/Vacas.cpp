@@ -306,9 +306,19 @@ bool Vacas::vacaMostrada() const {
            CT_Estandar[kCodigo]->text().trimmed() == conv::textoClave(ficha->ClaveActual);
 }
 
+// Adding, deleting and closing are for the General tab only.
+void Vacas::botonesDePestana() {
+    for (QPushButton* b : {B_Anadir, B_Borrar, B_Cerrar}) b->setVisible(PestanaActual() == PestanaGeneral);
+}
+
+// A box the save refused comes into sight on its tab, as it was typed.
+void Vacas::mostrarCaja(QWidget* caja) {
+    pestanas->mostrarMarcoDe(caja);
+    botonesDePestana();
+}
+
 void Vacas::alCambiarPestana(int pestana) {
-    const bool general = pestana == PestanaGeneral;
-    for (QPushButton* b : {B_Anadir, B_Borrar, B_Cerrar}) b->setVisible(general);
+    botonesDePestana();
     switch (pestana) {
         case PestanaPartos: CargarPartos(); break;
         case PestanaCubriciones: {

@@ -119,6 +119,8 @@ private:
 
     bool vacaMostrada() const;
     void alCambiarPestana(int indice);
+    void botonesDePestana();
+    void mostrarCaja(QWidget* caja);
     void mostrar(const vaca::Registro& r);
     void sinRegistro();
     void ponerFechasVacunas();

@@ -6,6 +6,7 @@
 #include "records/cows/CamposVaca.h"
 #include "shell/Modulo.h"
 #include "shell/UtilidadesDatos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/Listas.h"
 #include "ui/MessageService.h"
@@ -104,6 +105,12 @@ void Vacas::guardarVaca() {
             return;
         }
     }
+    // Every check before anything is written: a mistyped date keeps the stored one.
+    if (!ComprobarFechas({CT_Estandar[kFechaNac], CT_Estandar[kFechaCompra], CT_Estandar[kFechaCuarto + 1],
+                          CT_Estandar[kFechaCuarto + 2], CT_Estandar[kFechaCuarto + 3], CT_Estandar[kFechaCuarto + 4],
+                          CT_Estandar[kFechaDesecho]},
+                         [this](QWidget* oculta) { mostrarCaja(oculta); }))
+        return;
     if (!nueva && caja->text().trimmed() != conv::textoClave(codigo)) {
         ui::informar(QStringLiteral("El Código no se puede cambiar"), {}, ui::Icono::Informacion);
         caja->setText(conv::textoClave(codigo));

@@ -4,11 +4,11 @@
 #include "records/farms/Ganaderos.h"
 #include "records/farms/Lotes.h"
 #include "shell/Modulo.h"
-#include "shell/Utilidades.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/CajaFicha.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/Listas.h"
@@ -269,9 +269,9 @@ bool Cebo::comprobar() {
         CT_Estandar[i]->setFocus();
         return false;
     };
-    for (int i : {kFechaNac, kFechaCebo, kFechaSacrif, kFechaMuerte})
-        if (!CT_Estandar[i]->text().isEmpty() && !EsFecha(CT_Estandar[i]->text()))
-            return rechazar(i, QStringLiteral("La fecha no es correcta, dd/mm/aa"));
+    if (!ComprobarFechas({CT_Estandar[kFechaNac], CT_Estandar[kFechaCebo], CT_Estandar[kFechaSacrif],
+                          CT_Estandar[kFechaMuerte]}))
+        return false;
     for (int i : {kKgCanal, kPrecio})
         if (!CT_Estandar[i]->text().trimmed().isEmpty() && !conv::esNumerico(CT_Estandar[i]->text().trimmed()))
             return rechazar(i, QString::fromUtf8(caja(i).etiqueta) + QStringLiteral(" debe ser un número"));

@@ -4,10 +4,10 @@
 #include "shell/Utilidades.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/LargoMaximo.h"
 #include "shell/familias/SeleccionarTexto.h"
-#include "ui/MessageService.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -68,9 +68,9 @@ void DarBaja::preparar(std::int64_t ganadero, const QString& nombre, const QStri
 }
 
 void DarBaja::Aceptar() {
+    // The leaving date is required: an empty box is refused too.
     if (!EsFecha(CT_Estandar0->text())) {
-        ui::informar(QStringLiteral("La fecha no es correcta, dd/mm/aa"), QStringLiteral("Atención!"), ui::Icono::Exclamacion);
-        CT_Estandar0->setFocus();
+        RechazarFecha(CT_Estandar0);
         return;
     }
     ganadero::darDeBaja(ganadero_, CT_Estandar0->text(), CT_Estandar1->toPlainText());

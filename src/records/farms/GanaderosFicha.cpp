@@ -6,7 +6,7 @@
 #include "records/farms/CajasGanadero.h"
 #include "records/farms/Ganadero.h"
 #include "records/farms/ParteGanadero.h"
-#include "shell/Utilidades.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/Listas.h"
 #include "shell/selector/MostrarSelector.h"
@@ -74,12 +74,8 @@ void Ganaderos::Guardar() {
         CD_Veterinarios->setFocus();
         return;
     }
-    // A mistyped date would re-activate the farmer and lose the reason of his de-registration.
-    if (const QString baja = CT_Estandar[kFechaBaja]->text(); !baja.isEmpty() && !EsFecha(baja)) {
-        ui::informar(QStringLiteral("La fecha no es correcta, dd/mm/aa"), kAtencion, ui::Icono::Exclamacion);
-        CT_Estandar[kFechaBaja]->setFocus();
-        return;
-    }
+    // A mistyped leaving date would re-activate the farmer and lose the reason of his de-registration.
+    if (!ComprobarFechas({CT_Estandar[kFechaAlta], CT_Estandar[kFechaBaja]})) return;
     std::int64_t guardar = clave;
     if (ModoEdicion() == 2 && clave != IdGanaderoActual()) {
         ui::informar(QStringLiteral("El Código no se puede cambiar"), {}, ui::Icono::Informacion);

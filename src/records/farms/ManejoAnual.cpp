@@ -29,7 +29,6 @@ MiembroAnual miembroGranja(const QString& tabla, std::vector<ColumnaAnual> colum
     m.claveRepetida = AvisoAnual{QStringLiteral("Ya existe una línea para el año natural %1"), kAtencion};
     m.formatoClave = QStringLiteral("[0-9]{4}");
     m.claveNoValida = AvisoAnual{QStringLiteral("Indique un año natural válido"), kAtencion};
-    m.fechaNoValida = AvisoAnual{QStringLiteral("La fecha de %1 no es correcta, dd/mm/aa"), kAtencion};
     m.numeroNoValido = AvisoAnual{QStringLiteral("El valor de %1 no es un número"), kAtencion};
     m.ocultarCerrada = true;
     return m;

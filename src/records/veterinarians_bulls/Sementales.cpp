@@ -10,6 +10,7 @@
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/EditorAnual.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/Listas.h"
@@ -63,6 +64,7 @@ constexpr int kNombre = 1;
 constexpr int kNombreC = 2;
 constexpr int kFechaNac = 6;
 constexpr int kFechaAlta = 18;
+constexpr int kFechaBaja = 19;
 constexpr int kAnio = 22;
 constexpr int kEdad = 23;
 constexpr int kLargoCodigo = 7;
@@ -186,7 +188,7 @@ QWidget* Sementales::crearIdentificacion() {
     auto [baja, rb] = grupo(QStringLiteral("Alta / Baja"));
     fila(rb, 0, 0, QStringLiteral("Origen"), CB_Origen);
     cajaEn(rb, 1, 0, kFechaAlta);
-    cajaEn(rb, 2, 0, 19);
+    cajaEn(rb, 2, 0, kFechaBaja);
     fila(rb, 3, 0, QStringLiteral("Causa de Baja"), CD_CBaja);
     rb->addWidget(CtextoBaja, 3, 2);
     cajaEn(rb, 4, 0, 20);
@@ -245,7 +247,7 @@ QWidget* Sementales::crearPatologia() {
 void Sementales::conectar() {
     ficha->cargar = [this](double codigo) { CargarSemental(codigo); };
     ficha->CajaCodigo(CT_Estandar[kCodigo], CargaCodigo::SinGuardarNumerico, CargaCodigo::NumericoSinEdicion);
-    FiltroTeclas({CT_Estandar[kFechaNac], CT_Estandar[kFechaAlta], CT_Estandar[19]}, ui::FiltroTexto::Fecha);
+    FiltroTeclas({CT_Estandar[kFechaNac], CT_Estandar[kFechaAlta], CT_Estandar[kFechaBaja]}, ui::FiltroTexto::Fecha);
     for (int i = 13; i <= 17; ++i) FiltroTeclas(CT_Estandar[i], ui::FiltroTexto::DecimalConSigno);
     for (int i = 1; i <= 20; ++i) ficha->EditarAlTeclear(CT_Estandar[i]);
     for (int i = 24; i <= 27; ++i) ficha->EditarAlTeclear(CT_Estandar[i], Ficha::Escribir);
@@ -258,7 +260,7 @@ void Sementales::conectar() {
     BorrarEleccion(CD_Raza);
     for (QLineEdit* c : CT_Estandar)
         if (c) SeleccionarTexto(c);
-    SeleccionarTexto(Ct_IBN);
+    SeleccionarTexto({Ct_IBN, CtextoBaja});
 
     connect(CD_Cularidad, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) componerNombreC();
@@ -401,6 +403,7 @@ void Sementales::Guardar() {
         codigo->setFocus();
         return;
     }
+    if (!ComprobarFechas({CT_Estandar[kFechaNac], CT_Estandar[kFechaAlta], CT_Estandar[kFechaBaja]})) return;
     if (ficha->ModoEdicion == 2 && codigo->text() != conv::textoClave(ficha->ClaveActual)) {
         ui::informar(QStringLiteral("El Código no se puede cambiar"), {}, ui::Icono::Informacion);
         codigo->setText(conv::textoClave(ficha->ClaveActual));

@@ -10,6 +10,7 @@
 #include "shell/familias/CajaFicha.h"
 #include "shell/familias/CerrarVentana.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/Ficha.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/IconoBusDato.h"
@@ -160,6 +161,7 @@ void Veterinarios::Guardar() {
         usuario->setFocus();
         return;
     }
+    if (!ComprobarFechas({CT_Estandar[kCajaFecha]})) return;
 
     ficha->EstadoFicha(4);
     if (ficha->ModoEdicion == 2 && codigo->text() != conv::textoClave(ficha->ClaveActual)) {

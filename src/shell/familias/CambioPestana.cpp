@@ -50,7 +50,17 @@ void CambioPestana::mostrar(int indice) {
     if (QWidget* viejo = marco(actual_)) viejo->setVisible(false);
     if (QWidget* nuevo = marco(indice)) nuevo->setVisible(true);
     actual_ = indice;
-    if (alCambiar) alCambiar(indice);
+    if (alCambiar && !sinCargar_) alCambiar(indice);
+}
+
+void CambioPestana::mostrarMarcoDe(const QWidget* control) {
+    for (int i = 0; i < static_cast<int>(marcos_.size()); ++i) {
+        if (!marcos_[i] || (marcos_[i] != control && !marcos_[i]->isAncestorOf(control))) continue;
+        sinCargar_ = true;
+        pestanas_->setCurrentIndex(i);
+        sinCargar_ = false;
+        return;
+    }
 }
 
 std::function<bool()> CambioPestana::conCodigo(const QLineEdit* codigo) {

@@ -22,6 +22,11 @@ public:
 
     int pestanaActual() const { return actual_; }  // the tab whose frame is shown
 
+    // Chooses the tab whose frame holds `control` and shows that frame, with
+    // no `permitir` and no `alCambiar`: the page is not loaded again, so a box
+    // a save refused comes into sight with what was typed into it.
+    void mostrarMarcoDe(const QWidget* control);
+
     // The usual guard: the record's code box holds a number.
     static std::function<bool()> conCodigo(const QLineEdit* codigo);
 
@@ -31,4 +36,5 @@ private:
     QTabBar* pestanas_;
     std::vector<QWidget*> marcos_;
     int actual_;
+    bool sinCargar_ = false;
 };

@@ -6,10 +6,12 @@
 #include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/FechaTecleada.h"
 #include "shell/familias/FiltroTeclas.h"
 #include "shell/familias/Listas.h"
 #include "shell/familias/MarcaLinea.h"
 #include "shell/familias/RejillaLineas.h"
+#include "shell/familias/SeleccionarTexto.h"
 #include "ui/HandlerTrap.h"
 #include "ui/Twips.h"
 
@@ -139,6 +141,7 @@ void EditorAnual::crearFila(QWidget* fila) {
             auto* caja = new QLineEdit(fila);
             if (c.longitud > 0) caja->setMaxLength(c.longitud);
             if (c.filtro) FiltroTeclas(caja, *c.filtro);
+            SeleccionarTexto(caja);
             control = caja;
         } else if (c.entrada == Entrada::Lista || c.entrada == Entrada::ListaEditable) {
             QComboBox* lista = listaFija(fila, c.elementos, c.entrada == Entrada::ListaEditable);
@@ -524,12 +527,16 @@ bool EditorAnual::lineaAdmitida(const QString& clave) {
     for (int c = 0; c < static_cast<int>(m_.columnas.size()); ++c) {
         const ColumnaAnual& col = m_.columnas[c];
         const QString texto = textoEntrada(c);
-        if (col.campo.isEmpty() || texto.trimmed().isEmpty() || !valorGuardado(col.valor, texto).isNull()) continue;
-        const std::optional<AvisoAnual>* aviso = col.valor == ValorCelda::Fecha    ? &m_.fechaNoValida
-                                                 : col.valor == ValorCelda::Numero ? &m_.numeroNoValido
-                                                                                   : nullptr;
-        if (!aviso || !*aviso) continue;
-        avisar(**aviso, col.titulo);
+        if (col.campo.isEmpty()) continue;
+        // A typed date is a date or nothing, in every grid.
+        if (col.valor == ValorCelda::Fecha && !fechaAdmitida(texto)) {
+            RechazarFecha(entradas_[c]);
+            return false;
+        }
+        if (col.valor != ValorCelda::Numero || !m_.numeroNoValido || texto.trimmed().isEmpty() ||
+            !valorGuardado(col.valor, texto).isNull())
+            continue;
+        avisar(*m_.numeroNoValido, col.titulo);
         enfocar(c);
         return false;
     }

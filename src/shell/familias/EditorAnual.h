@@ -71,9 +71,9 @@ struct MiembroAnual {
     std::optional<AvisoAnual> claveRepetida;  // refuses a key that another line has
     QString formatoClave;                     // a regular expression the key must match; empty: any
     std::optional<AvisoAnual> claveNoValida;  // refuses a key that does not match it
-    // Refuse a typed date or number that does not read as one ("%1": the
-    // column's caption); without them such a cell is stored as Null.
-    std::optional<AvisoAnual> fechaNoValida;
+    // Refuses a typed number that does not read as one ("%1": the column's
+    // caption); without it such a cell is stored as Null. A typed date that
+    // is none is refused in every member (FechaTecleada.h).
     std::optional<AvisoAnual> numeroNoValido;
     bool ocultarCerrada = false;     // a closed input row is hidden (otherwise disabled)
     bool claveFijaAlEditar = false;  // the key of a stored line cannot be changed

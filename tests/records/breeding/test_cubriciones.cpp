@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -286,6 +287,61 @@ TEST_F(ReproduccionPrueba, GuardadoFallidoConservaLoEscrito) {
     EXPECT_EQ(fila("SELECT Controles, Num_Abortos, TotalServicios FROM T_Cubriciones WHERE Id_Cubricion = 2"),
               QStringList({"Revisar", "3", "3"}));
     EXPECT_EQ(filas("SELECT 1 FROM T_Servicios WHERE Año_Ref = 2024"), 3);
+}
+
+// A date that is none stops every way out of the cycle, the close box
+// included, with no question: the cycle stays shown with its box to correct
+// and nothing is written, services included.
+TEST_F(ReproduccionPrueba, FechaMalEscritaNoDejaSalirDelCiclo) {
+    Cubriciones& w = abrirCiclo(2024, "1");
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Ct_E[21]->setText("3");
+    w.Ct_E[2]->setText("31/02/2024");
+    struct Salida { const char* nombre; std::function<void()> accion; };
+    const Salida salidas[] = {
+        {"B_Cerrar", [&w] { w.B_Cerrar->click(); }},
+        {"cierre", [&w] { w.close(); }},
+        {"B_Siguiente", [&w] { w.B_Siguiente->click(); }},
+        {"B_Parto", [&w] { w.B_Parto->click(); }},
+        {"página 2", [&w] { QTest::mouseClick(w.EtiqNav[2], Qt::LeftButton); }},
+        {"fecha del parto", [&w] { salir(w.Ct_E[1]); }},
+        {"servicio", [&w] {
+             QTest::keyClick(w.GridServicios, Qt::Key_Insert);
+             w.Ct_S[1]->setText("01/04/2024");
+             QTest::keyClick(w.Ct_S[1], Qt::Key_Return);
+         }},
+    };
+    for (const Salida& s : salidas) {
+        SCOPED_TRACE(s.nombre);
+        const auto vistos = c.mensajes.vistos.size();
+        s.accion();
+        ASSERT_EQ(c.mensajes.vistos.size(), vistos + 1);
+        EXPECT_EQ(c.mensajes.ultimo().texto, t("La fecha no es correcta, dd/mm/aa"));
+        EXPECT_TRUE(ui::cargado<Cubriciones>());
+        EXPECT_EQ(w.Ct_E[0]->text(), "1");
+        EXPECT_EQ(w.PaginaActual, 1);
+        EXPECT_TRUE(w.FrmOpciones[1]->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w.Ct_E[2]);
+        EXPECT_EQ(w.Ct_E[2]->selectedText(), "31/02/2024");
+        EXPECT_EQ(fila("SELECT FinicioP, Num_Abortos FROM T_Cubriciones WHERE Id_Cubricion = 2"),
+                  QStringList({"", "2"}));
+        EXPECT_EQ(filas("SELECT 1 FROM T_Servicios WHERE Año_Ref = 2024"), 2);
+    }
+
+    // A service whose own date is none is refused before it joins the cycle.
+    w.Ct_E[2]->clear();
+    QTest::keyClick(w.GridServicios, Qt::Key_Insert);
+    w.Ct_S[1]->setText("30/02/2024");
+    QTest::keyClick(w.Ct_S[1], Qt::Key_Return);
+    EXPECT_EQ(c.mensajes.ultimo().texto, t("La fecha no es correcta, dd/mm/aa"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Ct_S[1]);
+    EXPECT_TRUE(w.Ct_S[0]->isEnabled());
+    EXPECT_EQ(w.servicios().size(), 3u);  // the one committed above, not this one
+    w.Ct_S[1]->setText("02/04/2024");
+    QTest::keyClick(w.Ct_S[1], Qt::Key_Return);
+    EXPECT_EQ(filas("SELECT 1 FROM T_Servicios WHERE Año_Ref = 2024"), 4);
+    EXPECT_EQ(valor("SELECT Num_Abortos FROM T_Cubriciones WHERE Id_Cubricion = 2"), "3");
 }
 
 TEST_F(ReproduccionPrueba, NavegacionPorLosCiclos) {

@@ -1,6 +1,7 @@
 #include "ReproduccionPrueba.h"
 #include "RespuestaSelector.h"
 
+#include "records/breeding/CamposTernero.h"
 #include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/Partos.h"
 #include "records/cows/AnadirCiclo.h"
@@ -9,6 +10,7 @@
 #include "shell/familias/IconoBusDato.h"
 #include "shell/familias/Listas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -132,6 +134,43 @@ TEST_F(PartosPrueba, MostrarNoCambiaNada) {
     EXPECT_EQ(c.mensajes.ultimo().texto,
               t("No ha sido posible realizar la operación 'Mostrar Datos del Parto'\n\nInténtelo otra vez"));
     EXPECT_EQ(c.mensajes.ultimo().icono, ui::Icono::Critico);
+}
+
+// A calf's date that is none, on the tab not shown: every save refuses it
+// before anything is written, and the box comes into sight to be corrected.
+TEST_F(PartosPrueba, FechaDeTerneroMalEscrita) {
+    const QString antes = contenido();
+    Partos& w = abrirParto(2025, "2");
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* destete = w.Ct_T1[kCajasIndices[1].fechaDestete];
+    destete->setText("31/06/2025");
+    w.Ct_T1[kSaneamiento[0]]->setText("S-9");
+    for (QPushButton* b : {w.B_Aceptar, w.B_FichaCebo[1], w.B_Siguiente}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        ASSERT_EQ(w.PestanaActual, 1);
+        const auto vistos = c.mensajes.vistos.size();
+        b->click();
+        ASSERT_EQ(c.mensajes.vistos.size(), vistos + 1);
+        EXPECT_EQ(c.mensajes.ultimo().texto, t("La fecha no es correcta, dd/mm/aa"));
+        EXPECT_EQ(w.PestanaActual, 2);
+        EXPECT_EQ(w.TabGeneral->currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), destete);
+        EXPECT_EQ(destete->selectedText(), "31/06/2025");
+        EXPECT_TRUE(ui::cargado<Partos>());
+        EXPECT_EQ(contenido(), antes);
+        QTest::mouseClick(w.TabGeneral, Qt::LeftButton, {}, w.TabGeneral->tabRect(0).center());
+    }
+    // The close box asks nothing: the date is there to be corrected.
+    w.close();
+    EXPECT_EQ(c.mensajes.ultimo().texto, t("La fecha no es correcta, dd/mm/aa"));
+    EXPECT_TRUE(ui::cargado<Partos>());
+    destete->setText("30/06/2025");
+    w.B_Aceptar->click();
+    EXPECT_FALSE(ui::cargado<Partos>());
+    EXPECT_EQ(fila("SELECT FechaDestete, RegSaneam FROM T_Partos WHERE Id_Parto IN (6, 5) ORDER BY Id_Parto"),
+              QStringList({"", "S-9"}));
+    EXPECT_EQ(valor("SELECT FechaDestete FROM T_Partos WHERE Id_Parto = 6"), "2025-06-30");
 }
 
 TEST_F(PartosPrueba, GemelosCreadosYBorrados) {
@@ -293,18 +332,33 @@ TEST_F(PartosPrueba, NavegacionFechaYToro) {
     w.B_Anterior->click();
     EXPECT_EQ(pestanas(w), QStringList({" Ficha - Ternero"}));
 
-    // A date that is no date stops every way out and is never stored.
-    w.Ct_G[2]->setText("31/02/2024");
-    for (QPushButton* b : {w.B_Siguiente, w.B_IrCubricion, w.B_Aceptar}) {
-        b->click();
-        EXPECT_EQ(c.mensajes.ultimo().texto, "Debe indicar la fecha de parto") << b->objectName().toStdString();
-        EXPECT_EQ(c.mensajes.ultimo().titulo, t("Atención"));
+    // A date that is no date, or none, stops every way out and is never stored.
+    struct Caso { const char* fecha; const char* mensaje; const char* titulo; };
+    for (const Caso& caso : {Caso{"31/02/2024", "La fecha no es correcta, dd/mm/aa", "Atención!"},
+                             Caso{"", "Debe indicar la fecha de parto", "Atención"}}) {
+        w.Ct_G[2]->setText(caso.fecha);
+        for (QPushButton* b : {w.B_Siguiente, w.B_IrCubricion, w.B_Aceptar}) {
+            b->click();
+            EXPECT_EQ(c.mensajes.ultimo().texto, t(caso.mensaje)) << b->objectName().toStdString();
+            EXPECT_EQ(c.mensajes.ultimo().titulo, t(caso.titulo));
+            EXPECT_EQ(w.focusWidget(), w.Ct_G[2]);
+        }
+        EXPECT_TRUE(ui::cargado<Partos>());
+        EXPECT_EQ(w.Ct_G[0]->text(), "1");
+        EXPECT_EQ(valor("SELECT Fecha_Parto FROM T_Partos WHERE Id_Parto = 1"), "2024-01-10");
     }
+    // The close box: a mistyped date stays to be corrected; without one it
+    // asks before it closes without saving.
+    w.Ct_G[2]->setText("31/02/2024");
+    const auto vistos = c.mensajes.vistos.size();
+    w.close();
+    ASSERT_EQ(c.mensajes.vistos.size(), vistos + 1);
+    EXPECT_EQ(c.mensajes.ultimo().texto, t("La fecha no es correcta, dd/mm/aa"));
     EXPECT_TRUE(ui::cargado<Partos>());
-    EXPECT_EQ(w.Ct_G[0]->text(), "1");
-    EXPECT_EQ(valor("SELECT Fecha_Parto FROM T_Partos WHERE Id_Parto = 1"), "2024-01-10");
+    w.Ct_G[2]->clear();
     c.mensajes.responder(ui::Respuesta::No);
-    w.close();  // the close box asks before it closes without saving
+    w.close();
+    EXPECT_TRUE(c.mensajes.ultimo().texto.startsWith(t("No se han podido guardar los datos del parto")));
     EXPECT_TRUE(ui::cargado<Partos>());
     w.Ct_G[2]->setText("11/01/2024");
 

@@ -79,7 +79,7 @@ TEST_F(VacasPrueba, AnadirConCodigoPropuestoYGuardar) {
     EXPECT_EQ(w.texto(kNotaCuarto + 4), "");   // the cow shown before is emptied
     w.CD_Cularidad->setCurrentIndex(1);
     w.ponerTexto(kNombreC, "Nube-A");
-    w.ponerTexto(kFechaNac, "31/02/2020");  // no date: Null
+    w.ponerTexto(kFechaNac, "31/02/2020");  // no date: refused until it is one or none
     w.ponerTexto(kFechaCompra, "05/06/21");
     w.ponerTexto(kFechaBaja, "01/01/2024");  // the culling tab's date is the one stored
     w.ponerTexto(kFechaDesecho, "");
@@ -87,6 +87,11 @@ TEST_F(VacasPrueba, AnadirConCodigoPropuestoYGuardar) {
     w.ponerTexto(kFechaCuarto + 2, "03/03/2023");
     w.ponerTexto(kNotaCuarto + 2, "Leve");
     w.marcar(3, true);
+    w.B_Guardar->click();
+    EXPECT_EQ(c.mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_EQ(botones(w), kEditando);
+    EXPECT_EQ(Conexion().count("SELECT 1 FROM T_Vacas WHERE Id_Vaca = 2500003"), 0);
+    w.ponerTexto(kFechaNac, "");
     w.B_Guardar->click();
     EXPECT_EQ(botones(w), kMostrado);
     EXPECT_EQ(w.VacaCargada(), 2500003);
@@ -110,7 +115,7 @@ TEST_F(VacasPrueba, AnadirConCodigoPropuestoYGuardar) {
              "SELECT Id_Teto, Fecha, DescMamitis, marcado FROM T_Mamitis WHERE Id_Vaca = 2500003 ORDER BY Id_Teto"))
         cuartos.emplace_back(f.integer(0), f.text(1), f.text(2), f.integer(3));
     EXPECT_EQ(cuartos, (decltype(cuartos){{1, "", "", 0}, {2, "2023-03-03", "Leve", 0}, {3, "", "", 1}, {4, "", "", 0}}));
-    EXPECT_TRUE(c.mensajes.vistos.size() == 1u);
+    EXPECT_TRUE(c.mensajes.vistos.size() == 2u);
 }
 
 TEST_F(VacasPrueba, ComprobacionesDelGuardado) {

@@ -5,6 +5,7 @@
 #include "records/cows/SanidadVaca.h"
 #include "shell/Modulo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,44 @@ TEST_F(SanidadPrueba, SecadoEscritoEnLaRejillaYGuardadoConLaVaca) {
     EXPECT_TRUE(c.mensajes.vistos.empty());
 }
 
+// A quarter's date that is none, saved from the General tab: refused before
+// anything is written, its tab shown again as it was left (the calving
+// grid's line not yet saved stays), the focus in the box.
+TEST_F(SanidadPrueba, FechaDeCuartoMalEscritaVuelveASuPestana) {
+    Vacas& w = abrirEn(Vacas::PestanaMamitis);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EditorAnual& g = *w.mamitis->GridMamitis;
+    emit g.Rejilla->cellDoubleClicked(1, 0);
+    g.caja(sanidad::kPartoTratamiento)->setText("Sin tratar");
+    QTest::keyClick(g.caja(sanidad::kPartoTratamiento), Qt::Key_Return);
+    QLineEdit* cuarto = w.CT_Estandar[kFechaCuarto + 2];
+    cuarto->setText("31/04/2021");
+    pulsarPestana(w, Vacas::PestanaGeneral);
+    ASSERT_EQ(w.PestanaActual(), Vacas::PestanaGeneral);
+    const auto guardado = [] {
+        return volcado("(SELECT Id_Teto, Fecha FROM T_Mamitis)") + volcado("(SELECT TratSecado FROM T_Partos)");
+    };
+    const QStringList antes = guardado();
+
+    w.B_Guardar->click();
+    EXPECT_EQ(c.mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_EQ(w.PestanaActual(), Vacas::PestanaMamitis);
+    EXPECT_FALSE(w.FrameGeneral[Vacas::PestanaGeneral]->isVisible());
+    EXPECT_FALSE(w.B_Anadir->isVisible());  // the General tab's own buttons go with it
+    EXPECT_EQ(QApplication::focusWidget(), cuarto);
+    EXPECT_EQ(cuarto->selectedText(), "31/04/2021");
+    EXPECT_EQ(lineas(g)[1].section('|', 4, 4), "Sin tratar");
+    EXPECT_EQ(botones(w), kEditando);
+    EXPECT_EQ(guardado(), antes);
+
+    cuarto->setText("30/04/2021");
+    w.B_Guardar->click();
+    EXPECT_EQ(Conexion().scalar("SELECT Fecha FROM T_Mamitis WHERE Id_Vaca = 2500001 AND Id_Teto = 2").toText(),
+              "2021-04-30");
+    EXPECT_EQ(Conexion().scalar("SELECT TratSecado FROM T_Partos WHERE Id_Parto = 2").toText(), "Sin tratar");
+}
+
 TEST_F(SanidadPrueba, VacunasDeMamitis) {
     Vacas& w = abrirEn(Vacas::PestanaMamitis);
     EditorAnual& g = *w.mamitis->Grid_MVacu;
@@ -195,7 +234,14 @@ TEST_F(SanidadPrueba, VacunasDeMamitis) {
         g.lista(2)->setEditText(a.fecha);
         QTest::keyClick(g.lista(2), Qt::Key_Return);
     }
-    // Latest year first; a date that is none is stored as Null; the cow in modification is not started.
+    // A date that is none is refused, the line open on it; emptied, it is stored as Null.
+    EXPECT_EQ(c.mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_TRUE(g.filaAbierta());
+    EXPECT_EQ(g.lista(2)->lineEdit()->selectedText(), "31/02/2024");
+    EXPECT_EQ(volcado("T_MAMIVACU").size(), 3);
+    g.lista(2)->setEditText("");
+    QTest::keyClick(g.lista(2), Qt::Key_Return);
+    // Latest year first; the cow in modification is not started.
     EXPECT_EQ(lineas(g), (QStringList{"2024|Dosis 'única'|", "2023|Vacuna A|01/03/2023", "2021|Dosis 'única'|05/11/2023"}));
     EXPECT_EQ(volcado("T_MAMIVACU"), (QStringList{"25|2500001|2021|Dosis 'única'|2023-11-05", "25|2500001|2023|Vacuna A|2023-03-01",
                                                   "25|2500001|2024|Dosis 'única'|", "25|2500002|2023|Otra|"}));

@@ -137,13 +137,13 @@ TEST_F(GanaderosPrueba, CeboEdadesYPrecio) {
 TEST_F(GanaderosPrueba, CeboComprobaciones) {
     Cebo& w = abrirCebo(1, 4);
     QTest::keyClicks(w.CT_Estandar[8], "U");
-    struct Caso { int caja; const char* texto; const char* mensaje; int foco; };
+    struct Caso { int caja; const char* texto; const char* mensaje; int foco; const char* titulo = "Atención"; };
     const Caso casos[] = {
         {4, "203", "Debe indicar el año de referencia", -1},
         {4, "", "Debe indicar el año de referencia", -1},
         {4, "20a4", "Debe indicar el año de referencia", -1},
-        {1, "31/02/2022", "La fecha no es correcta, dd/mm/aa", 1},
-        {11, "ayer", "La fecha no es correcta, dd/mm/aa", 11},
+        {1, "31/02/2022", "La fecha no es correcta, dd/mm/aa", 1, "Atención!"},
+        {11, "ayer", "La fecha no es correcta, dd/mm/aa", 11, "Atención!"},
         {9, "mucho", "Kg. Canal debe ser un número", 9},
     };
     for (const Caso& caso : casos) {
@@ -154,7 +154,7 @@ TEST_F(GanaderosPrueba, CeboComprobaciones) {
         w.B_Guardar->click();
         ASSERT_EQ(c.mensajes.vistos.size(), vistos + 1);
         EXPECT_EQ(c.mensajes.ultimo().texto, texto(caso.mensaje));
-        EXPECT_EQ(c.mensajes.ultimo().titulo, texto("Atención"));
+        EXPECT_EQ(c.mensajes.ultimo().titulo, texto(caso.titulo));
         if (caso.foco >= 0) {
             EXPECT_EQ(w.focusWidget(), w.CT_Estandar[caso.foco]);
         }

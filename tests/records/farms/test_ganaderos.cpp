@@ -171,7 +171,7 @@ TEST_F(GanaderosPrueba, ComprobacionesDelGuardado) {
         {"", "Ana", 1, "", "Debe incluir como mínimo el Código y el Nombre", "Atención", ui::Icono::Exclamacion, 0, "No"},
         {"40", "", 1, "", "Debe incluir como mínimo el Código y el Nombre", "Atención", ui::Icono::Exclamacion, 0, "No"},
         {"40", "Ana", -1, "", "Debe Indicar el Veterinario", "Atención", ui::Icono::Exclamacion, -1, "No"},
-        {"40", "Ana", 1, "31/02/2020", "La fecha no es correcta, dd/mm/aa", "Atención", ui::Icono::Exclamacion, 13, "No"},
+        {"40", "Ana", 1, "31/02/2020", "La fecha no es correcta, dd/mm/aa", "Atención!", ui::Icono::Exclamacion, 13, "No"},
         {"12", "Ana", 1, "", "Codigo no Valido, Cambielo por Otro", "", ui::Icono::Critico, 0, "No"},
         // "01" is farmer 1 of the common bulls: taken, and the list says so.
         {"01", "Ana", 1, "", "Codigo no Valido, Cambielo por Otro", "", ui::Icono::Critico, 0, "Sí"},
@@ -235,7 +235,12 @@ TEST_F(GanaderosPrueba, AnadirConDireccion) {
     w.CT_Estandar[0]->setText("41");
     w.CT_Estandar[2]->setText("Luis");
     w.CD_Veterinarios->setCurrentIndex(1);
-    w.CT_Estandar[12]->setText("1/2/2024x");  // no date: none stored
+    w.CT_Estandar[12]->setText("1/2/2024x");  // no date: refused, nothing stored
+    w.B_Guardar->click();
+    EXPECT_EQ(c.mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_EQ(w.focusWidget(), w.CT_Estandar[12]);
+    EXPECT_EQ(filas("SELECT 1 FROM T_Ganaderos WHERE Id_Ganadero = 41"), 0);
+    w.CT_Estandar[12]->clear();  // empty: none stored
     w.B_Guardar->click();
     const auto h = Conexion().queryRow("SELECT Id_Direccion, FechaAlta FROM T_Ganaderos WHERE Id_Ganadero = 41");
     ASSERT_TRUE(h);
@@ -252,10 +257,10 @@ TEST_F(GanaderosPrueba, ModificarYCancelar) {
     EXPECT_EQ(w.ModoEdicion(), 2);
     EXPECT_EQ(w.Et_E->text(), texto("Pedros García López (Tineo)"));
 
-    // A refused date keeps the stored one; every address box emptied removes
+    // An emptied date keeps the stored one; every address box emptied removes
     // the address; a code typed over is refused and the farmer saved under his own.
     w.CT_Estandar[2]->setText("Pedro José");
-    w.CT_Estandar[12]->setText("32/01/2001");
+    w.CT_Estandar[12]->clear();
     for (int i = 4; i <= 11; ++i) w.CT_Estandar[i]->clear();
     w.CT_Estandar[0]->setText("25");
     w.B_Guardar->click();

@@ -156,10 +156,14 @@ TEST_F(Manejo, CantidadesConComaYFechasConSuSiglo) {
     ASSERT_TRUE(pastos.AbrirLinea(1));
     QTest::keyClick(pastos.caja(1), Qt::Key_Return);
     EXPECT_EQ(filasDe("SELECT InicioPC, FinPC FROM T_PastosComunales"), QStringList{"2031-06-01|2031-09-30"});
-    // A date that is none is refused with its column.
+    // A date that is none is refused, the row open on its box.
     ASSERT_TRUE(pastos.AbrirLinea(1));
     escribir(pastos, {"2031", QString::fromUtf8("Sí"), "Con Toros", "Buena", "31/02/2031"});
-    EXPECT_EQ(c.mensajes.ultimo().texto, QString::fromUtf8("La fecha de InicioPC no es correcta, dd/mm/aa"));
+    EXPECT_EQ(c.mensajes.ultimo().texto, QString::fromUtf8("La fecha no es correcta, dd/mm/aa"));
+    EXPECT_EQ(c.mensajes.ultimo().titulo, QString::fromUtf8("Atención!"));
+    EXPECT_TRUE(pastos.filaAbierta());
+    EXPECT_EQ(pastos.window()->focusWidget(), pastos.caja(5));
+    EXPECT_EQ(pastos.caja(5)->selectedText(), "31/02/2031");
     QTest::keyClick(pastos.caja(1), Qt::Key_Escape);
     EXPECT_EQ(filasDe("SELECT InicioPC FROM T_PastosComunales"), QStringList{"2031-06-01"});
 }

@@ -88,7 +88,12 @@ TEST_F(SementalesPrueba, AnadirConCodigoPropuestoYGuardar) {
     w.CT_Estandar[13]->setText("-1,25");
     w.CT_Estandar[14]->setText("3");
     w.CT_Estandar[15]->setText("-");  // not a number: Null
-    w.CT_Estandar[19]->setText("31/02/2023");  // no date: Null
+    w.CT_Estandar[19]->setText("31/02/2023");  // no date: refused, nothing written
+    w.B_Guardar->click();
+    EXPECT_EQ(c.mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_EQ(botones(w), kEditando);
+    EXPECT_EQ(filas("SELECT 1 FROM T_Sementales WHERE Id_Semental = 57002"), 0);
+    w.CT_Estandar[19]->clear();  // empty: Null
     w.B_Guardar->click();
     EXPECT_EQ(botones(w), kMostrado);
     EXPECT_EQ(w.ficha->ModoEdicion, 0);

@@ -151,24 +151,33 @@ TEST_F(VeterinariosPrueba, ModificarFechaYDireccion) {
     anadir(w, "Pablo", "pablo", "Tineo");
     ASSERT_EQ(w.ficha->ClaveActual, 2);
 
-    // A date EsFecha refuses keeps the stored one; an emptied address keeps the stored one too.
+    // A date EsFecha refuses is refused before anything is written.
     QTest::keyClicks(w.CT_Estandar[12], "x");
     EXPECT_EQ(botones(w), kEditando);
     w.CT_Estandar[12]->setText("31/02/04");
     w.CT_Estandar[7]->clear();
     w.CT_Estandar[18]->setText("Tineo");
     w.B_Guardar->click();
+    EXPECT_EQ(c.mensajes.ultimo().texto, "La fecha no es correcta, dd/mm/aa");
+    EXPECT_EQ(botones(w), kEditando);
+    EXPECT_TRUE(Conexion().scalar("SELECT Concejo FROM T_Veterinarios WHERE Id_Veterinario = 2").isNull());
+    // An emptied date keeps the stored one, and so does an emptied address.
+    w.CT_Estandar[12]->clear();
+    w.B_Guardar->click();
     EXPECT_EQ(Conexion().scalar("SELECT FechaAlta FROM T_Veterinarios WHERE Id_Veterinario = 2").toText(), "2024-03-05");
     EXPECT_EQ(Conexion().scalar("SELECT Concejo FROM T_Veterinarios WHERE Id_Veterinario = 2").toText(), "Tineo");
     EXPECT_EQ(w.CT_Estandar[7]->text(), "Tineo");
     EXPECT_EQ(w.CT_Estandar[12]->text(), "05/03/2024");
 
-    // A new veterinarian with a FAX alone has no address; with a bad date, no date.
+    // A new veterinarian with a FAX alone has no address; without a date, no date.
     w.B_Anadir->click();
     w.CT_Estandar[2]->setText("Rosa");
     w.CT_Estandar[14]->setText("pablo");  // two veterinarians may share a login name
     w.CT_Estandar[13]->setText("985111111");
     w.CT_Estandar[12]->setText("31/02/04");
+    w.B_Guardar->click();
+    EXPECT_EQ(filas("SELECT 1 FROM T_Veterinarios WHERE Id_Veterinario = 3"), 0);
+    w.CT_Estandar[12]->clear();
     w.B_Guardar->click();
     const auto r = Conexion().queryRow("SELECT FechaAlta, Id_Direccion FROM T_Veterinarios WHERE Id_Veterinario = 3");
     ASSERT_TRUE(r);
