@@ -157,3 +157,21 @@ TEST_F(Filtros, LaListaDeVacasSigueLosIndices) {
         EXPECT_FALSE(plan.filter("COVERING INDEX IX_T_Vacas_Selector").isEmpty());
     }
 }
+
+// Grouped by the cow's name, the list is read in name order through its
+// index: only the cows of one name are sorted (by the rest of the order)
+// before the first rows show, never every cow.
+TEST_F(Filtros, AgruparVacasPorNombreSigueSuIndice) {
+    const DescriptorSelector& d = *descriptorSelector(SEL_VACAS);
+    for (const QStringList& textos : {QStringList{}, cajas({{3, "casa*"}})}) {
+        OpcionesConsulta o;
+        o.condicion = DameCondicion(d.lista->columnas, textos);
+        o.agrupacion = {7};
+        const Sentencia st = sentenciaLista(*d.lista, o);
+        QStringList plan;
+        for (const auto& r : base.query("EXPLAIN QUERY PLAN " + st.sql, st.params)) plan << r.text("detail");
+        SCOPED_TRACE(plan.join(" | ").toStdString());
+        EXPECT_TRUE(plan.filter("TEMP B-TREE FOR ORDER BY").isEmpty());
+        EXPECT_FALSE(plan.filter("INDEX IX_T_Vacas_Nombre").isEmpty());
+    }
+}
