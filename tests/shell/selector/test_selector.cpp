@@ -1,6 +1,7 @@
 #include "CarpetaPrueba.h"
 #include "GranjasPrueba.h"
 #include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/selector/ModeloSelector.h"
 #include "shell/selector/MostrarSelector.h"
 #include "shell/selector/Selector.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(SelectorPrueba, VacasDeUnaGranjaYDobleClic) {
     Guion guion([](Selector& sel) {
         EXPECT_EQ(s(sel.windowTitle()), " Selector de Vacas");
-        EXPECT_EQ(sel.width(), 10390 / 15);
+        EXPECT_EQ(sel.width(), std::max(10390 / 15, anchoRejillaEntera(sel.GridSelector)));
         EXPECT_TRUE(sel.GridSelector->isColumnHidden(0));
         EXPECT_EQ(sel.GridSelector->columnWidth(3), 100);
         EXPECT_FALSE(sel.BotonFiltro->isEnabled());
