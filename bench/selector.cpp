@@ -1,13 +1,16 @@
 // The record selector on a large herd: how long the cow search takes to show
-// its first rows, and a filter to answer, offscreen.
+// its first rows, a filter to answer and a new grouping (by the cow's name,
+// and back) to show its first rows, offscreen.
 //   bench_selector [base.mdb | -lote N] [repeticiones]
 // Without a database file it fills a temporary one with 1,500 farms of 80
 // cows (120,000 cows, registered in batches of N per farm, 8 by default;
 // 1 spreads every farm over the whole table) and a few bulls per farm. A
 // file given is copied first (the sire searches rewrite X_Selector) and
-// left as it is.
+// left as it is; the indexes of the schema it lacks are made on the copy,
+// as the next login would.
 #include "Mediana.h"
 #include "EscritorBases.h"
+#include "shell/LimpiezaSesion.h"
 #include "shell/Modulo.h"
 #include "shell/selector/ModeloSelector.h"
 #include "shell/selector/MostrarSelector.h"
@@ -122,12 +125,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     db::Database& base = Conexion();
+    {
+        QElapsedTimer t;
+        t.start();
+        const QStringList hechos = limpieza::completarIndices(base);
+        if (!hechos.isEmpty())
+            std::printf("índices del esquema que faltaban, hechos como en el inicio de sesión: %s (%.0f ms)\n",
+                        qPrintable(hechos.join(", ")), t.nsecsElapsed() / 1e6);
+    }
     std::printf("%s: %lld vacas, %lld ganaderos, %lld sementales\n", qPrintable(ruta),
                 static_cast<long long>(base.scalar("SELECT count(*) FROM T_Vacas").toInt()),
                 static_cast<long long>(base.scalar("SELECT count(*) FROM T_Ganaderos").toInt()),
                 static_cast<long long>(base.scalar("SELECT count(*) FROM T_Sementales").toInt()));
-    if (base.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'IX_T_Vacas_Selector'").toInt() == 0)
-        std::printf("aviso: el fichero no tiene el índice IX_T_Vacas_Selector del esquema\n");
     // A cow from the middle of the table, whatever its size.
     const QString vaca = base.scalar("SELECT Id_Vaca FROM T_Vacas ORDER BY Id_Vaca LIMIT 1 OFFSET"
                                      " (SELECT count(*) / 2 FROM T_Vacas)").toText();
@@ -153,7 +162,9 @@ int main(int argc, char** argv) {
     Medida aperturaTexto{"vacas, sentencia del llamador: primeras filas", {}};
     Medida padres{"sementales - padres (rehace X_Selector): primeras filas", {}};
     Medida desplazar{"desplazar hasta la fila 20.000: cada lote de filas", {}};
-    Medida reagrupar{"agrupar por Nombre Vaca (ordena todas)", {}};
+    Medida reagrupar{"agrupar por Nombre Vaca: primeras filas", {}};
+    Medida volver{"volver a agrupar por Apodo y Cód.Vaca: primeras filas", {}};
+    Medida reagruparGranja{"vacas de una granja, agrupar por Nombre Vaca", {}};
     std::vector<Medida> medidasFiltro;
     for (const auto& f : filtros) medidasFiltro.push_back({f.que, {}});
     int filasPrimeras = 0;
@@ -191,6 +202,10 @@ int main(int argc, char** argv) {
             s.agruparPor({7});
             pintar(s);
             reagrupar.ms.push_back(t.nsecsElapsed() / 1e6);
+            t.start();
+            s.agruparPor({3, 4});
+            pintar(s);
+            volver.ms.push_back(t.nsecsElapsed() / 1e6);
             return 0;
         });
         reloj.start();
@@ -211,6 +226,19 @@ int main(int argc, char** argv) {
         reloj.start();
         MostrarSelector(SEL_PADRE_VACA, {}, granja);
         padres.ms.push_back(reloj.nsecsElapsed() / 1e6);
+
+        ui::usarEjecutorModal([&](QWidget& w) {
+            auto& s = static_cast<Selector&>(w);
+            s.show();
+            pintar(s);
+            QElapsedTimer t;
+            t.start();
+            s.agruparPor({7});
+            pintar(s);
+            reagruparGranja.ms.push_back(t.nsecsElapsed() / 1e6);
+            return 0;
+        });
+        MostrarSelector(SEL_VACAS, {}, granja);
     }
     ui::usarEjecutorModal({});
     if (!mensajes.vistos.empty()) {
@@ -218,7 +246,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("(mediana de %d; filas leídas al abrir: %d)\n", repeticiones, filasPrimeras);
-    for (const Medida* m : {&apertura, &aperturaGranja, &aperturaTexto, &padres, &desplazar, &reagrupar}) std::printf("%-58s %7.1f ms\n", m->que, mediana(m->ms));
+    for (const Medida* m :
+         {&apertura, &aperturaGranja, &aperturaTexto, &padres, &desplazar, &reagrupar, &volver, &reagruparGranja})
+        std::printf("%-58s %7.1f ms\n", m->que, mediana(m->ms));
     for (const auto& m : medidasFiltro) std::printf("filtro: %-50s %7.1f ms\n", m.que, mediana(m.ms));
     return 0;
 }

@@ -372,6 +372,9 @@ CREATE INDEX IX_T_Vacas_Crotal ON T_Vacas (Crotal);
 -- name, so its first rows and its filters need no pass over the whole table.
 CREATE INDEX IX_T_Vacas_Selector ON T_Vacas (Id_Ganadero, Nombre, RegGenealogico, RegSaneam, Crotal, CrotalANT,
                                              NombreC, FechaDesecho);
+-- The cow search grouped by the cow's name reads the cows in that order:
+-- only the cows of one name are sorted (by farm) before the first rows show.
+CREATE INDEX IX_T_Vacas_Nombre ON T_Vacas (Nombre);
 
 -- The four quarters of a cow (marcado 1 = lost).
 CREATE TABLE T_Mamitis (

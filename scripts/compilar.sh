@@ -3,6 +3,7 @@
 # (program, tools, tests, application folder).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/pasos.sh"
 "$raiz/scripts/dependencias.sh"
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$raiz/build" --parallel
+paso "Configurando" cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+paso "Compilando" cmake --build "$raiz/build" --parallel

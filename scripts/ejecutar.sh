@@ -3,5 +3,7 @@
 # build/app (database files and templates) and starts the program.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/pasos.sh"
 "$raiz/scripts/compilar.sh"
+echo "Iniciando VALDORA"
 exec "$raiz/build/app/valdora" "$@"

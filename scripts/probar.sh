@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test (offscreen).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/pasos.sh"
 "$raiz/scripts/compilar.sh"
 cd "$raiz/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+probar --parallel "$(nproc)"

@@ -8,6 +8,7 @@
 // of the machine could read it.
 #include "EscritorBases.h"
 #include "ErrorApp.h"
+#include "shell/ClavesOficina.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -49,13 +50,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // The user and the password are checked before anything is written.
+        const QString usuario = conOficina ? args[4] : QString();
+        const QString clave = conOficina ? leerClave(usuario) : QString();
+        if (conOficina) claves::comprobarUsuarioOficina(usuario, clave);
         for (const QString& f : escritor::crearBasesAplicacion(args[1], args[2]))
             std::printf("creado: %s\n", qPrintable(f));
-        if (conOficina) {
-            const QString usuario = args[4];
-            for (const QString& f : escritor::anadirUsuarioOficina(args[2], usuario, leerClave(usuario)))
+        if (conOficina)
+            for (const QString& f : escritor::anadirUsuarioOficina(args[2], usuario, clave))
                 std::printf("usuario de oficina %s en: %s\n", qPrintable(usuario), qPrintable(f));
-        }
     } catch (const ErrorApp& e) {
         std::fprintf(stderr, "%ld ... %s\n", e.numero(), qPrintable(e.descripcion()));
         return 1;

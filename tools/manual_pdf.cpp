@@ -1,5 +1,7 @@
 // Turns the user manual, written in Markdown, into the PDF the program's
 // "Manual" command opens:  valdora-manual <manual.md> <manual.pdf>
+#include "ui/CarpetaEjecucion.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: %s <manual.md> <manual.pdf>\n", argv[0]);
         return 2;
     }
+    ui::prepararCarpetaEjecucion();
     QGuiApplication app(argc, argv);
     QFile origen(QString::fromLocal8Bit(argv[1]));
     if (!origen.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -45,9 +45,13 @@ bool usuarioOficinaValido(db::Database& base, const QString& usuario, const QStr
     return false;
 }
 
-void guardarUsuarioOficina(db::Database& base, const QString& usuario, const QString& clave) {
+void comprobarUsuarioOficina(const QString& usuario, const QString& clave) {
     if (usuario.trimmed().isEmpty() || clave.isEmpty())
         throw ErrorApp(errores::kErrorInterno, QStringLiteral("El usuario y la contraseña no pueden estar vacíos"));
+}
+
+void guardarUsuarioOficina(db::Database& base, const QString& usuario, const QString& clave) {
+    comprobarUsuarioOficina(usuario, clave);
     const QString hash = cifrar(clave);
     auto tx = base.transaction();
     base.exec(QStringLiteral("DELETE FROM Claves WHERE Nivel = ? AND Usuario = ?"), {kNivelOficina, usuario});

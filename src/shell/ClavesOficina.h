@@ -24,6 +24,9 @@ bool comprobar(const QString& clave, const QString& cifrada);
 // to case) whose password is `clave`.
 bool usuarioOficinaValido(db::Database& base, const QString& usuario, const QString& clave);
 
+// Throws ErrorApp when the name or the password is empty.
+void comprobarUsuarioOficina(const QString& usuario, const QString& clave);
+
 // Adds the office user `usuario` to `base`, or gives the existing one the
 // new password. Empty names and passwords are refused (ErrorApp).
 void guardarUsuarioOficina(db::Database& base, const QString& usuario, const QString& clave);

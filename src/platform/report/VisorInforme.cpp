@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -23,7 +26,29 @@ namespace {
 const double kZooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 constexpr int kZoomAncho = 6;   // combo entries after the fixed scales
 constexpr int kZoomPagina = 7;
+constexpr int kPasoVisor = 32;  // how far a new viewer stands from the last one
+
+// The viewers open, in the order they were opened.
+std::vector<QPointer<VisorInforme>>& visoresAbiertos() {
+    static std::vector<QPointer<VisorInforme>> visores;
+    std::erase_if(visores, [](const QPointer<VisorInforme>& v) { return v.isNull(); });
+    return visores;
+}
 }  // namespace
+
+QPoint lugarVisor(const QSize& tamano, const QRect& disponible, const std::vector<QPoint>& ocupados) {
+    if (ocupados.empty())
+        return disponible.topLeft() + QPoint(std::max(0, (disponible.width() - tamano.width()) / 2),
+                                             std::max(0, (disponible.height() - tamano.height()) / 2));
+    const auto cabe = [&](const QPoint& p) {
+        return p.x() + tamano.width() <= disponible.right() + 1 && p.y() + tamano.height() <= disponible.bottom() + 1;
+    };
+    const auto libre = [&](const QPoint& p) { return std::find(ocupados.begin(), ocupados.end(), p) == ocupados.end(); };
+    QPoint p = ocupados.back() + QPoint(kPasoVisor, kPasoVisor);
+    for (size_t intento = 0; intento <= ocupados.size() && !(cabe(p) && libre(p)); ++intento)
+        p = cabe(p) ? p + QPoint(kPasoVisor, kPasoVisor) : disponible.topLeft();
+    return p;
+}
 
 HojaInforme::HojaInforme(std::shared_ptr<const InformeGenerado> informe, QWidget* padre)
     : QWidget(padre), informe_(std::move(informe)) {
@@ -55,7 +80,6 @@ VisorInforme::VisorInforme(std::shared_ptr<const InformeGenerado> informe, QWidg
     : QWidget(padre, Qt::Window), informe_(std::move(informe)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(informe_->documento.titulo);
-    resize(900, 720);
 
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -95,6 +119,18 @@ VisorInforme::VisorInforme(std::shared_ptr<const InformeGenerado> informe, QWidg
     caja->addWidget(barra);
     caja->addWidget(area_);
     irAPagina(0);
+    colocar();
+}
+
+// The viewer's size, at most the screen's free area, and its place beside
+// the viewers already open.
+void VisorInforme::colocar() {
+    std::vector<QPoint> ocupados;
+    for (const auto& v : visoresAbiertos()) ocupados.push_back(v->pos());
+    const QRect disponible = screen()->availableGeometry();
+    resize(QSize(900, 720).boundedTo(disponible.size()));
+    move(lugarVisor(size(), disponible, ocupados));
+    visoresAbiertos().push_back(this);
 }
 
 QAction* VisorInforme::accion(const QString& texto, const QIcon& icono, const QKeySequence& tecla,
@@ -158,6 +194,11 @@ void VisorInforme::aplicarZoom() {
     if (ajuste_ == Ajuste::PaginaCompleta) z = std::min(z, visible.height() / hoja.height());
     zoom_ = std::max(z, 0.1);
     hoja_->mostrar(pagina_, zoom_);
+}
+
+void VisorInforme::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
+    else QWidget::keyPressEvent(e);
 }
 
 void VisorInforme::resizeEvent(QResizeEvent* e) {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -28,7 +29,14 @@ private:
     double zoom_ = 1.0;
 };
 
-// The window that shows a report: page through, zoom, print, save as PDF.
+// Where a new viewer of size `tamano` opens on the screen's free area: a
+// step down and right of the last viewer opened (`ultimo`), back at the
+// area's corner when it would not fit, and never on the place of a viewer
+// still open (`ocupados`); centred when no viewer is open.
+QPoint lugarVisor(const QSize& tamano, const QRect& disponible, const std::vector<QPoint>& ocupados);
+
+// The window that shows a report: page through, zoom, print, save as PDF;
+// Esc closes it. Each start opens a viewer of its own, placed by lugarVisor.
 class VisorInforme : public QWidget {
     Q_OBJECT
 public:
@@ -59,10 +67,12 @@ public:
     const InformeGenerado& informe() const { return *informe_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;  // Esc closes the viewer
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    void colocar();
     void aplicarZoom();
     void elegirZoom(int indice);
     QAction* accion(const QString& texto, const QIcon& icono, const QKeySequence& tecla, void (VisorInforme::*metodo)());

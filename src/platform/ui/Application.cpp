@@ -1,10 +1,12 @@
 #include "ui/Application.h"
 
+#include "ui/CarpetaEjecucion.h"
 #include "ui/HandlerTrap.h"
 
 namespace ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+// The runtime folder is set before Qt looks for it.
+Application::Application(int& argc, char** argv) : QApplication((prepararCarpetaEjecucion(), argc), argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool result = false;

@@ -98,7 +98,7 @@ QFrame* Partos::crearTernero(int k) {
     B_FichaCebo[k]->setObjectName(k == 0 ? QStringLiteral("B_FichaCebo") : QStringLiteral("B_FichaCeboT2"));
     B_FichaCebo[k]->setAutoDefault(false);
     g->addWidget(B_FichaCebo[k], 10, 0, 1, 2);
-    auto* indices = new QLabel(QStringLiteral("Indices           Productivos"), f);
+    auto* indices = new QLabel(QStringLiteral("Indices Productivos"), f);
     g->addWidget(indices, 10, 2, 1, 2);
     AvisoIndices[k] = new QLabel(f);
     familia::letra(AvisoIndices[k], familia::kRojo, false);

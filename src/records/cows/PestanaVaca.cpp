@@ -4,7 +4,9 @@
 #include "records/cows/Vaca.h"
 #include "records/cows/Vacas.h"
 #include "shell/familias/EditorAnual.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/Eventos.h"
+#include "shell/familias/RejillaLineas.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,6 +23,8 @@ std::optional<std::int64_t> PestanaVaca::vaca() const {
 EditorAnual* PestanaVaca::crearRejilla(const MiembroAnual& miembro, const QString& nombre) {
     auto* e = new EditorAnual(miembro, this);
     e->setObjectName(nombre);
+    mostrarLineas(e->Rejilla, kLineasAnuales);
+    mostrarColumnas(e->Rejilla);
     e->Dueno = [this, extra = miembro.duenoExtra.size()] {
         db::Params p(1);  // Null without a cow
         if (const auto v = vaca()) p[0] = static_cast<long long>(*v);

@@ -109,10 +109,10 @@ MiembroAnual miembroCCAnual() {
 
 MiembroAnual miembroIBRAnual() {
     MiembroAnual m = miembroAnual(QStringLiteral("T_IBRBVD"),
-                                  {anioNat(1000), resultado(QStringLiteral("V. IBR"), 1200, QStringLiteral("VIBR"), {}),
+                                  {anioNat(1000), resultado(QStringLiteral("V. IBR"), 1200, QStringLiteral("VIBR"), {}, ValorCelda::TextoFecha),
                                    resultado(QStringLiteral("IBRsp"), 1200, QStringLiteral("IBRsp"), kSerologia),
                                    resultado(QStringLiteral("IBRbp"), 1200, QStringLiteral("IBRbp"), kSerologia),
-                                   resultado(QStringLiteral("V. BVD"), 1200, QStringLiteral("VBVD"), {}),
+                                   resultado(QStringLiteral("V. BVD"), 1200, QStringLiteral("VBVD"), {}, ValorCelda::TextoFecha),
                                    resultado(QStringLiteral("BVDsp"), 1200, QStringLiteral("BVDsp"), kSerologia),
                                    resultado(QStringLiteral("BVDbp"), 1200, QStringLiteral("BVDbp"), kSerologia)},
                                   1);

@@ -32,6 +32,8 @@
 
 namespace {
 
+constexpr int kAnchoVentana = 9870;  // twips
+
 const QColor kAmarillo(255, 255, 192);
 const QColor kRosa(255, 192, 192);
 const QColor kCian(192, 255, 255);
@@ -103,7 +105,14 @@ Vacas::Vacas() {
     layout->addWidget(crearCabecera());
     layout->addLayout(centro, 1);
     layout->addWidget(etiqueta(QStringLiteral("CTRL + E para Controles de Rebaño"), this));
-    resize(ui::twips(9870), ui::twips(7200));
+    // Every tab as large as the largest (the health tabs with their grids),
+    // so that changing tabs never resizes the window.
+    QSize marco;
+    for (QWidget* f : FrameGeneral)
+        if (f) marco = marco.expandedTo(f->minimumSizeHint());
+    for (QWidget* f : FrameGeneral)
+        if (f) f->setMinimumSize(marco);
+    resize(ui::twips(kAnchoVentana), ui::twips(7200));
 
     ficha = new Ficha(this, {B_Anadir, nullptr, {B_Borrar}, B_Guardar, B_Cancelar, B_Cerrar});
     ficha->tituloCodigo = QStringLiteral("Atención");

@@ -7,6 +7,7 @@
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
 #include "shell/familias/Boton.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/BorrarEleccion.h"
 #include "shell/familias/CambioPestana.h"
 #include "shell/familias/CerrarVentana.h"
@@ -93,6 +94,7 @@ QWidget* Ganaderos::crearGeneral() {
     MostrarMotivoBaja = new ::IconoBusDato(marco, QStringLiteral("  Ver motivo de la Baja  "));
     MostrarMotivoBaja->setPixmap(Principal::imagenes().imagen(1));
     CD_Veterinarios = new QComboBox(marco);
+    CD_Veterinarios->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Combo1 = listaFija(marco, {QStringLiteral("No"), QStringLiteral("Sí")});
 
     auto* campos = new QGridLayout;
@@ -226,7 +228,6 @@ void Ganaderos::conectar() {
 
 void Ganaderos::cargarDialogo() {
     move(0, ui::twips(950));
-    ponerAncho(false);
     PaginaActual = 1;
     L_Vet.clear();
     CD_Veterinarios->clear();
@@ -235,6 +236,8 @@ void Ganaderos::cargarDialogo() {
         CD_Veterinarios->addItem(v.nombre);
     }
     CD_Veterinarios->setCurrentIndex(-1);
+    CD_Veterinarios->setMinimumWidth(CD_Veterinarios->sizeHint().width());  // the longest name whole
+    ponerAncho(false);
     ficha->EstadoFicha(0);
     ficha->ModoEdicion = 0;
     ficha->ClaveActual = 0;
@@ -253,9 +256,12 @@ void Ganaderos::keyPressEvent(QKeyEvent* e) {
 
 void Ganaderos::ponerAncho(bool manejo) {
     TabGanaderos->setFixedWidth(ui::twips(manejo ? 11200 : 8655));
-    layout()->activate();  // the narrower strip and frame first, or the window cannot shrink
-    resize(ui::twips(manejo ? 11500 : 8985), height());
+    ajustarAncho();
 }
+
+// The tab's width, or wider when the grids shown need it to show their
+// columns whole.
+void Ganaderos::ajustarAncho() { ajustarAnchoVentana(this, ui::twips(PestanaActual() == 4 ? 11500 : 8985)); }
 
 int Ganaderos::PestanaActual() const { return pestanas->pestanaActual() + 1; }
 
@@ -289,6 +295,7 @@ void Ganaderos::MostrarPagina(int pagina) {
     FrmOpciones[pagina]->setVisible(true);
     PaginaActual = pagina;
     CargarPagina(pagina);
+    ajustarAncho();
 }
 
 void Ganaderos::CargarPagina(int pagina) {

@@ -82,6 +82,7 @@ private:
     bool pestanaPermitida();
     void alCambiarPestana(int indice);
     void ponerAncho(bool manejo);
+    void ajustarAncho();
     void ponerCabecera();
     void Anadir();
     void Guardar();

@@ -41,6 +41,7 @@ void Ganaderos::CargarGanadero(double codigo) {
     for (ParteGanadero* p : {pestana(2), pestana(3), pestana(4)})
         if (p) p->cargarGanadero();
     ficha->registroCargado(ficha->ClaveActual);
+    ajustarAncho();
 }
 
 void Ganaderos::LimpiarGanadero() {

@@ -1,10 +1,12 @@
 #include "records/farms/PaginaAnual.h"
 
 #include "shell/familias/Eventos.h"
+#include "shell/familias/RejillaLineas.h"
 #include "ui/HandlerTrap.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v), datos_(std::move(datos)) {
@@ -13,6 +15,7 @@ PaginaAnual::PaginaAnual(Ganaderos& v, DatosPaginaAnual datos) : ParteGanadero(v
     for (DatosPaginaAnual::Rejilla& r : datos_.rejillas) {
         auto* e = new EditorAnual(r.miembro, this);
         e->setObjectName(r.nombre);
+        mostrarLineas(e->Rejilla, kLineasAnuales);
         // The farmer loaded owns the lines; with none there is nothing to write.
         e->Dueno = [this] { return db::Params{ganadero() > 0 ? db::Value(ganadero()) : db::Value(db::null)}; };
         rejillas_.push_back(e);

@@ -38,6 +38,7 @@ const QString kObteniendo = QStringLiteral("Obteniendo Información...");
 PaginaSistemaProduccion::PaginaSistemaProduccion(Ganaderos& v) : ParteGanadero(v) {
     GridSP = rejillaLineas(this, QStringLiteral("GridSP"));
     GridSP->setColumnCount(sistema_produccion::kColumnas);
+    mostrarLineas(GridSP, kLineasAnuales);
     Ct_TipoSP = new QLineEdit(GridSP->viewport());
     Ct_TipoSP->setMaxLength(15);
     Ct_TipoSP->hide();

@@ -17,6 +17,13 @@ ColumnaAnual resultado(const QString& titulo, int ancho, const QString& campo, c
     return columnaLista(titulo, ancho, campo, elementos, true);
 }
 
+// A vaccination: one of the farm's dates or any text.
+ColumnaAnual vacuna(const QString& titulo, const QString& campo) {
+    ColumnaAnual c = resultado(titulo, 1340, campo, {});
+    c.valor = ValorCelda::TextoFecha;
+    return c;
+}
+
 }  // namespace
 
 MiembroAnual miembroSerologia() {
@@ -43,9 +50,9 @@ MiembroAnual miembroVacunas() {
     m.columnas = {
         columnaOculta(),
         columnaCaja(QStringLiteral("AñoNat"), 1000, QStringLiteral("ANatural"), ValorCelda::Entero, {}, 4),
-        resultado(QStringLiteral("V.IBR"), 1340, QStringLiteral("VIBR"), {}),
-        resultado(QStringLiteral("V.BVD"), 1340, QStringLiteral("VBVD"), {}),
-        resultado(QStringLiteral("V.Neospora"), 1340, QStringLiteral("VNEOSPORA"), {}),
+        vacuna(QStringLiteral("V.IBR"), QStringLiteral("VIBR")),
+        vacuna(QStringLiteral("V.BVD"), QStringLiteral("VBVD")),
+        vacuna(QStringLiteral("V.Neospora"), QStringLiteral("VNEOSPORA")),
         resultado(QStringLiteral("IBR"), 1340, QStringLiteral("IBR"), r),
         resultado(QStringLiteral("BVD"), 1340, QStringLiteral("BVD"), r),
         resultado(QStringLiteral("Neospora"), 1350, QStringLiteral("NEOSPORA"), r),

@@ -45,7 +45,8 @@ QString joinCondiciones(const QStringList& columnas) {
 db::Value valorGuardado(ValorCelda valor, const QString& texto) {
     if (texto.trimmed().isEmpty()) return db::null;
     switch (valor) {
-        case ValorCelda::Texto: return texto;
+        case ValorCelda::Texto:
+        case ValorCelda::TextoFecha: return texto;
         case ValorCelda::Entero:
             if (esEntero(texto.trimmed())) return static_cast<long long>(texto.trimmed().toLongLong());
             return texto;
@@ -63,6 +64,10 @@ db::Value valorGuardado(ValorCelda valor, const QString& texto) {
 
 QString textoCelda(ValorCelda valor, const db::Value& guardado) {
     const QString texto = guardado.toText();
+    if (valor == ValorCelda::TextoFecha) {
+        const auto fecha = conv::leerFecha(texto.trimmed());
+        return fecha ? conv::textoFecha(*fecha) : texto;
+    }
     if (valor != ValorCelda::Fecha) return texto;
     const QString fecha = conv::isoAFecha(texto);
     return fecha.isEmpty() ? texto : fecha;
@@ -255,7 +260,7 @@ void EditorAnual::ajustarAnchos() {
         const ColumnaAnual& col = m_.columnas[c];
         if (col.ancho == 0) continue;
         QStringList muestras = col.elementos;
-        if (col.valor == ValorCelda::Fecha) muestras << muestraFecha();
+        if (col.valor == ValorCelda::Fecha || col.valor == ValorCelda::TextoFecha) muestras << muestraFecha();
         const int ancho = anchoNecesario(Rejilla, c, ui::twips(col.ancho), muestras);
         Rejilla->setColumnWidth(c, ancho);
         if (QWidget* hueco = huecosFila_.at(static_cast<size_t>(c))) hueco->setFixedWidth(ancho);

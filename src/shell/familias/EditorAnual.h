@@ -20,6 +20,9 @@ enum class ValorCelda {
     Entero,  // a whole number when the text is one, otherwise the text as typed; Null when empty
     Numero,  // a number read with the decimal comma; Null when the text reads as none
     Fecha,   // a day/month/year date, stored ISO and shown dd/mm/yyyy; Null when the text is none
+    // Any text, stored as typed; a stored text that reads as a day/month/year
+    // date (an old "dd/mm/yy") is shown dd/mm/yyyy, as every date is.
+    TextoFecha,
 };
 db::Value valorGuardado(ValorCelda valor, const QString& texto);
 QString textoCelda(ValorCelda valor, const db::Value& guardado);

@@ -10,10 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kLineasNota = 4;
+}  // namespace
+
 NotaAnual::NotaAnual(QWidget* padre, const QString& caja, const QString& guardar, const QString& cancelar)
     : QWidget(padre) {
     Nota = new QPlainTextEdit(this);
     Nota->setObjectName(caja);
+    // A few lines: the tab's grids take the rest of its height.
+    Nota->setFixedHeight(Nota->fontMetrics().lineSpacing() * kLineasNota + 2 * (Nota->frameWidth() + 4));
     B_Guardar = botonFijo(this, guardar, QStringLiteral("Guardar"), 1575, 375);
     B_Cancelar = botonFijo(this, cancelar, QStringLiteral("Cancelar"), 1575, 375);
     auto* nota = new QVBoxLayout;

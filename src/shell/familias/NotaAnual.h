@@ -6,7 +6,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The note of a tab or page of year grids: "Observaciones" over the note
-// box and, at its right, the tab's Guardar and Cancelar buttons (1575 x 375
+// box (four lines high: the grids take the rest) and, at its right, the tab's Guardar and Cancelar buttons (1575 x 375
 // twips; the tab says what they do). Entering the box selects its text. A
 // key released in it enables both buttons, unless `abandonar` drops an open
 // entry of the tab instead (it gives true).

@@ -1,6 +1,7 @@
 #include "shell/selector/Selector.h"
 
 #include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/familias/SeleccionarTexto.h"
 #include "shell/selector/ModeloSelector.h"
 #include "ui/HandlerTrap.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -111,7 +113,6 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
     eleccion_ = eleccion;
     agrupacion_ = descriptor.lista->agrupacion;
     setWindowTitle(descriptor.titulo);
-    resize(ui::twips(descriptor.anchoVentana), ui::twips(kAltoVentana));
 
     delete modelo_;
     modelo_ = new ModeloSelector(*descriptor.lista, this);
@@ -126,6 +127,7 @@ void Selector::EstablecerBusqueda(const DescriptorSelector& descriptor, std::opt
     }
     modelo_->enlazar(&modulo().area.RsSelector, agrupacion_);
     ensancharAlContenido();
+    colocarVentana(ui::twips(descriptor.anchoVentana));
     const bool listaPadres = descriptor.esListaPadres();
     BotonFiltro->setEnabled(listaPadres);
     QSignalBlocker sinAviso(BotonFiltro);
@@ -149,6 +151,18 @@ void Selector::ensancharAlContenido() {
                 ancho = std::max(ancho, fm.horizontalAdvance(modelo_->data(modelo_->index(linea, c)).toString()) + kMargenCelda);
         GridSelector->setColumnWidth(c, ancho);
     }
+}
+
+// As wide as the columns need (at least the kind's width), at most the
+// screen's free width, and centred on the screen.
+void Selector::colocarVentana(int anchoMinimo) {
+    const QRect pantalla = screen()->availableGeometry();
+    const QSize marco = frameGeometry().size() - size();
+    const QSize tamano(std::min(std::max(anchoMinimo, anchoRejillaEntera(GridSelector)), pantalla.width() - marco.width()),
+                       std::min(ui::twips(kAltoVentana), pantalla.height() - marco.height()));
+    resize(tamano);
+    move(pantalla.topLeft() + QPoint((pantalla.width() - tamano.width() - marco.width()) / 2,
+                                     (pantalla.height() - tamano.height() - marco.height()) / 2));
 }
 
 void Selector::CrearFiltros() {

@@ -64,6 +64,7 @@ private:
     void ConsultarSelector(const std::vector<int>& agrupacion);
     void CrearFiltros();
     void ensancharAlContenido();
+    void colocarVentana(int anchoMinimo);
     void colocarFiltros();
     void mostrarAgrupacion();
     void alInsertarLineas(const QModelIndex& padre, int desde, int hasta);

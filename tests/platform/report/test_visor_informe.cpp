@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -165,4 +167,47 @@ TEST_F(PruebaInforme, UnErrorAlIniciarNoAbreVentana) {
     EXPECT_THROW(inf.iniciar(), ErrorApp);
     EXPECT_EQ(inf.visor(), nullptr);
     EXPECT_EQ(inf.ultimoInforme(), nullptr);
+}
+
+// A new viewer stands a step from the last one open, goes back to the
+// corner when it would leave the screen, and never takes the place of an
+// open one; the first is centred.
+TEST(LugarVisor, JuntoAlUltimoSinTaparOtro) {
+    const QRect pantalla(0, 0, 1280, 1024);
+    const QSize t(900, 720);
+    struct Caso {
+        std::vector<QPoint> ocupados;
+        QPoint lugar;
+    };
+    const std::vector<Caso> casos = {
+        {{}, {190, 152}},
+        {{{190, 152}}, {222, 184}},
+        {{{190, 152}, {222, 184}}, {254, 216}},
+        {{{380, 304}}, {0, 0}},              // would leave the screen: the corner
+        {{{0, 0}, {380, 304}}, {32, 32}},    // the corner is taken: a step from it
+        {{{222, 184}, {100, 100}}, {132, 132}},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(informe::lugarVisor(t, pantalla, c.ocupados), c.lugar) << c.ocupados.size();
+    EXPECT_EQ(informe::lugarVisor(QSize(1400, 1100), pantalla, {}), QPoint(0, 0));
+}
+
+// Two runs give two viewers, one beside the other; Esc closes a viewer.
+TEST_F(PruebaInforme, DosVisoresNoSeTapanYEscCierra) {
+    for (int i = 0; i < 10; ++i) vaca("A", QString("ES%1").arg(i), "2026", i);
+    plantilla(kLista);
+    inf.iniciar();
+    QPointer<informe::VisorInforme> primero = inf.visor();
+    inf.iniciar();
+    QPointer<informe::VisorInforme> segundo = inf.visor();
+    ASSERT_TRUE(primero && segundo);
+    EXPECT_NE(primero->pos(), segundo->pos());
+    EXPECT_TRUE(primero->isVisible());
+
+    QTest::keyClick(segundo, Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(segundo.isNull());
+    ASSERT_FALSE(primero.isNull());
+    EXPECT_TRUE(primero->isVisible());
+    primero->close();
 }

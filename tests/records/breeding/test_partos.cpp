@@ -287,6 +287,10 @@ TEST_F(PartosPrueba, DestinoCeboYEnlaceConElLote) {
 
 TEST_F(PartosPrueba, IndicesDeDesteteEnLaVentana) {
     Partos& w = abrirParto(2024, "1");
+    // The caption over the indices reads as one.
+    int titulos = 0;
+    for (const QLabel* l : w.findChildren<QLabel*>()) titulos += l->text() == "Indices Productivos";
+    EXPECT_GE(titulos, 1);
     w.Ct_G[2]->setText("01/03/2004");
     w.Ct_T1[1]->setText("40");
     w.Ct_T1[9]->setText("28/09/2004");

@@ -79,6 +79,18 @@ TEST_F(SementalesPrueba, RejillasCarganYGuardanCadaUnaLaSuya) {
     EXPECT_EQ(s.Rows(), 4);
 }
 
+// A vaccination date stored with a two-digit year shows with four, as every
+// date; another text shows as it is.
+TEST_F(SementalesPrueba, VacunasConAnioDeDosCifrasSeVenConCuatro) {
+    Conexion().insert("T_PatologiaSemR",
+                      {{"Id_Animal", 57001}, {"ANatural", 2010}, {"VIBR", "12/03/10"}, {"VBVD", "sin vacunar"}});
+    Sementales& w = abrirToro("57001");
+    const EditorAnual& r = *w.GridPatologiaR;
+    EXPECT_EQ(r.celda(1, 2), "12/03/2010");
+    EXPECT_EQ(r.celda(1, 3), "sin vacunar");
+    EXPECT_GE(r.Rejilla->columnWidth(2), r.Rejilla->fontMetrics().horizontalAdvance("12/03/2010"));
+}
+
 TEST_F(SementalesPrueba, LineasYModificacionDelToro) {
     Sementales& w = abrirToro("57001");
     // A committed serology line leaves the bull shown; a vaccination line puts it into modification.

@@ -32,6 +32,16 @@ protected:
         for (const auto& f : base.query(s.sql, s.params)) r << f.text("Id_Vaca");
         return r;
     }
+    // The query plan of the cow list for the boxes and the grouping.
+    QStringList plan(const QStringList& textos, const std::vector<int>& agrupacion) {
+        OpcionesConsulta o;
+        o.condicion = DameCondicion(vacas().columnas, textos);
+        o.agrupacion = agrupacion;
+        const Sentencia st = sentenciaLista(vacas(), o);
+        QStringList p;
+        for (const auto& r : base.query("EXPLAIN QUERY PLAN " + st.sql, st.params)) p << r.text("detail");
+        return p;
+    }
     CarpetaPrueba carpeta;
     db::Database& base = carpeta.abrirConexion();
 };
@@ -142,18 +152,24 @@ TEST_F(Filtros, ListaDePadres) {
 // The whole cow list, filtered or not, is read farm by farm through the
 // indexes: its first rows need no sort of every cow.
 TEST_F(Filtros, LaListaDeVacasSigueLosIndices) {
-    const DescriptorSelector& d = *descriptorSelector(SEL_VACAS);
     const QStringList filtros[] = {{}, cajas({{7, "MAR*"}}), cajas({{8, "1234"}}), cajas({{3, "casa*"}}),
                                    cajas({{4, ">100"}})};
     for (const QStringList& textos : filtros) {
-        OpcionesConsulta o;
-        o.condicion = DameCondicion(d.lista->columnas, textos);
-        o.agrupacion = d.lista->agrupacion;
-        const Sentencia st = sentenciaLista(*d.lista, o);
-        QStringList plan;
-        for (const auto& r : base.query("EXPLAIN QUERY PLAN " + st.sql, st.params)) plan << r.text("detail");
-        SCOPED_TRACE(plan.join(" | ").toStdString());
-        EXPECT_TRUE(plan.filter("TEMP B-TREE FOR ORDER BY").isEmpty());
-        EXPECT_FALSE(plan.filter("COVERING INDEX IX_T_Vacas_Selector").isEmpty());
+        const QStringList p = plan(textos, vacas().agrupacion);
+        SCOPED_TRACE(p.join(" | ").toStdString());
+        EXPECT_TRUE(p.filter("TEMP B-TREE FOR ORDER BY").isEmpty());
+        EXPECT_FALSE(p.filter("COVERING INDEX IX_T_Vacas_Selector").isEmpty());
+    }
+}
+
+// Grouped by the cow's name, the list is read in name order through its
+// index: only the cows of one name are sorted (by the rest of the order)
+// before the first rows show, never every cow.
+TEST_F(Filtros, AgruparVacasPorNombreSigueSuIndice) {
+    for (const QStringList& textos : {QStringList{}, cajas({{3, "casa*"}})}) {
+        const QStringList p = plan(textos, {7});
+        SCOPED_TRACE(p.join(" | ").toStdString());
+        EXPECT_TRUE(p.filter("TEMP B-TREE FOR ORDER BY").isEmpty());
+        EXPECT_FALSE(p.filter("INDEX IX_T_Vacas_Nombre").isEmpty());
     }
 }

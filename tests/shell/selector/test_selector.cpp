@@ -1,15 +1,20 @@
 #include "CarpetaPrueba.h"
+#include "ColumnasEnteras.h"
+#include "ImpresionQt.h"
 #include "GranjasPrueba.h"
 #include "shell/Modulo.h"
+#include "shell/familias/AnchoColumnas.h"
 #include "shell/selector/ModeloSelector.h"
 #include "shell/selector/MostrarSelector.h"
 #include "shell/selector/Selector.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -93,7 +98,7 @@ protected:
 TEST_F(SelectorPrueba, VacasDeUnaGranjaYDobleClic) {
     Guion guion([](Selector& sel) {
         EXPECT_EQ(s(sel.windowTitle()), " Selector de Vacas");
-        EXPECT_EQ(sel.width(), 10390 / 15);
+        EXPECT_EQ(sel.width(), std::max(10390 / 15, anchoRejillaEntera(sel.GridSelector)));
         EXPECT_TRUE(sel.GridSelector->isColumnHidden(0));
         EXPECT_EQ(sel.GridSelector->columnWidth(3), 100);
         EXPECT_FALSE(sel.BotonFiltro->isEnabled());
@@ -377,4 +382,28 @@ TEST_F(SelectorPrueba, ErroresSinVentana) {
         EXPECT_FALSE(ui::cargado<Selector>());
     }
     EXPECT_EQ(guion.veces, 0);
+}
+
+// On the sample association every list opens as wide as its columns need,
+// every column of its first lines whole and in sight, centred on the screen.
+TEST(SelectorEjemplo, CadaListaSeVeEnteraYCentrada) {
+    CarpetaPrueba carpeta(CarpetaPrueba::Contenido::Ejemplo);
+    db::Database& base = carpeta.abrirConexion();
+    const auto granja = base.scalar("SELECT min(Id_Ganadero) FROM T_Sementales WHERE Id_Ganadero > 1").toInt();
+    const QRect pantalla = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(pantalla.size(), QSize(1280, 1024));
+    for (int tipo : {SEL_GANADEROS, SEL_VACAS, SEL_SEMENTALES, SEL_PADRE_VACA, SEL_CATALOGO_SEMENTALES,
+                     SEL_REL_VETERINARIOS, SEL_REL_GANADEROS}) {
+        SCOPED_TRACE(tipo);
+        Guion guion([&](Selector& sel) {
+            EXPECT_GT(sel.modelo()->filasLeidas(), 0);
+            EXPECT_EQ(columnasCortadas(sel.GridSelector), QStringList());
+            EXPECT_GE(sel.width(), ui::twips(descriptorSelector(tipo)->anchoVentana));
+            EXPECT_TRUE(pantalla.contains(sel.frameGeometry()));
+            // Centred before the window knows its frame: within the frame's width.
+            EXPECT_LE(std::abs(sel.frameGeometry().center().x() - pantalla.center().x()), 4);
+        });
+        MostrarSelector(tipo, {}, granja);
+        EXPECT_EQ(guion.veces, 1);
+    }
 }
