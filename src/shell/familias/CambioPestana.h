@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/familias/Eventos.h"
+
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -31,4 +33,5 @@ private:
     QTabBar* pestanas_;
     std::vector<QWidget*> marcos_;
     int actual_;
+    Manejadores manejadores_;  // last: the handlers go quiet before any other member goes
 };
