@@ -2,6 +2,8 @@
 # Installs what is missing, builds and runs every test (offscreen).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+# --sanitizers: every test under AddressSanitizer and UndefinedBehaviorSanitizer, in build-san/.
+if [ "${1:-}" = "--sanitizers" ]; then exec bash "$raiz/scripts/probar_sanitizers.sh"; fi
 "$raiz/scripts/compilar.sh"
 cd "$raiz/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
