@@ -227,6 +227,15 @@ TEST_F(Manejo, FechasDeVacunacionTomanLoTecleadoTrasInsertYDobleClic) {
     teclear("9/4/2006");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(filasDe("SELECT Ln, IBR FROM T_FechasVacu WHERE Id_Ganadero = 12"), QStringList{"1|2006-04-09"});
+
+    // The window closed with a line open and its box focused goes quietly; the line is dropped.
+    QTest::keyClick(fechas.Rejilla, Qt::Key_Insert);
+    teclear("1/1/2007");
+    w.B_CerrarGeneral->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w_ = nullptr;
+    EXPECT_EQ(filasDe("SELECT Ln, IBR FROM T_FechasVacu WHERE Id_Ganadero = 12"), QStringList{"1|2006-04-09"});
+    EXPECT_TRUE(c.mensajes.vistos.empty());
 }
 
 TEST_F(Manejo, LaNotaSeGuardaConLasLineasYSeRestaura) {
