@@ -73,9 +73,13 @@ void SelectorCarpeta::ponerCarpeta(const QString& ruta) {
     if (alCambiar) alCambiar();
 }
 
+// A drive is a folder that can be read; one the system lists as a mounted
+// volume must also be ready. (Inside a chroot the root folder is no listed
+// volume, yet it is the drive every folder is on.)
 void SelectorCarpeta::elegirUnidad(const QString& raiz) {
     const QStorageInfo volumen(raiz);
-    if (!volumen.isValid() || !volumen.isReady() || !QDir(raiz).isReadable()) {
+    const QDir carpeta(raiz);
+    if (!carpeta.exists() || !carpeta.isReadable() || (volumen.isValid() && !volumen.isReady())) {
         mostrarUnidad(raizDe(carpeta_));
         ui::informar(QString::number(kDispositivoNoDisponible) + QStringLiteral(" .... El dispositivo no está disponible"),
                      QStringLiteral("Error..."), ui::Icono::Critico);

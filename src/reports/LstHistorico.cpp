@@ -46,6 +46,7 @@ DialogoHistorico::DialogoHistorico(const QString& titulo, int tipoSelector, bool
     SeleccionarTexto({CT_Estandar[0], CT_Estandar[1]});
     alSalir(CT_Estandar[0], [this] { BuscarCrotal(); });
     Icono->alPulsar = [this] { Seleccionar(); };
+    Icono->caja = CT_Estandar[0];
     if (borrarGanadero) BorrarEleccion(Cd_Ganaderos);
 
     const std::vector<QWidget*> orden =

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,8 +169,12 @@ TEST(SelectorCarpeta, UnaUnidadIlegibleSeAvisaYLasListasNoSeMueven) {
     EXPECT_EQ(c.mensajes.ultimo().titulo, "Error...");
     EXPECT_EQ(s.carpeta(), c.ruta());
     EXPECT_EQ(cambios, 1);
-    s.elegirUnidad(QStringLiteral("/"));
-    EXPECT_EQ(s.carpeta(), "/");
+    // The drive of the test's own folder, whatever the machine mounts (inside
+    // a chroot no volume holds it: its drive is the root folder).
+    QString unidad = QStorageInfo(c.ruta()).rootPath();
+    if (unidad.isEmpty()) unidad = QDir::rootPath();
+    s.elegirUnidad(unidad);
+    EXPECT_EQ(s.carpeta(), QDir::cleanPath(unidad));
     EXPECT_EQ(cambios, 2);
 }
 

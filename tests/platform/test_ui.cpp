@@ -4,8 +4,8 @@
 #include "ui/MessageService.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,12 +56,17 @@ TEST(Mensajes, UnErrorEnUnManejadorSeMuestraYNoSale) {
     EXPECT_TRUE(ui::atrapar([] {}));
 }
 
+// The last resort for a handler that does not trap its own error. (A timer's
+// signal: an error thrown through the widgets' event code would leave that
+// code's temporaries behind, as it is built without exceptions; the record
+// windows' handlers all trap their own.)
 TEST(Mensajes, ElErrorDeUnaSenalLoRecogeLaAplicacion) {
     ui::MensajesDePrueba mensajes;
-    QPushButton boton;
-    QObject::connect(&boton, &QPushButton::clicked, [] { throw ErrorApp(5, "ocupada"); });
-    boton.show();
-    QTest::mouseClick(&boton, Qt::LeftButton);
+    QTimer reloj;
+    reloj.setSingleShot(true);
+    QObject::connect(&reloj, &QTimer::timeout, [] { throw ErrorApp(5, "ocupada"); });
+    reloj.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mensajes.vistos.empty(); }, 2000));
     ASSERT_EQ(mensajes.vistos.size(), 1u);
     EXPECT_EQ(mensajes.ultimo().texto, "5 ... ocupada");
 }

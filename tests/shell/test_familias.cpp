@@ -18,6 +18,7 @@
 #include "ui/HandlerTrap.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
@@ -29,6 +30,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -635,6 +637,43 @@ TEST_F(Familias, EditorAnualUnaLineaEnEdicionPorRejilla) {
     EXPECT_TRUE(serologia.Confirmar());
     EXPECT_EQ(serologia.Rows(), 3);
     EXPECT_EQ(Conexion().count("SELECT 1 FROM T_PatologiaSem"), 2);
+}
+
+// An editor destroyed while a line is open and its box has the focus (its
+// window closing, or the editor alone going from a window that stays): no
+// handler of the editor runs on it then, so the line is neither dropped,
+// read again nor saved.
+TEST_F(Familias, EditorAnualSeDestruyeConUnaLineaAbierta) {
+    MiembroAnual m;
+    m.tabla = "T_AlimentacionInvernal";
+    m.dueno = {"Id_Ganadero"};
+    m.columnas = {columnaOculta(), columnaCaja("AñoNat", 800, "AñoNatural", ValorCelda::Entero, {}, 4),
+                  columnaCaja("Inicio", 1750, "InicioPI", ValorCelda::Fecha, FiltroTexto::Fecha, 10)};
+    for (const bool soloEditor : {false, true}) {
+        SCOPED_TRACE(soloEditor ? "el editor" : "la ventana");
+        auto* ventana = new QWidget;
+        auto* layout = new QVBoxLayout(ventana);
+        auto* e = new EditorAnual(m, ventana);
+        layout->addWidget(e);
+        layout->addWidget(new QLineEdit(ventana));  // somewhere else for the focus to go
+        int lecturas = 0;
+        e->Dueno = [&lecturas] {
+            ++lecturas;
+            return db::Params{10};
+        };
+        ventana->show();
+        ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+        ASSERT_TRUE(e->Cargar());
+        QTest::keyClick(e->Rejilla, Qt::Key_Insert);
+        ASSERT_EQ(QApplication::focusWidget(), e->caja(1));
+        QTest::keyClicks(e->caja(1), "2031");
+        const int antes = lecturas;
+        if (soloEditor) delete e;
+        delete ventana;
+        EXPECT_EQ(lecturas, antes);
+        EXPECT_EQ(Conexion().count("SELECT 1 FROM T_AlimentacionInvernal WHERE Id_Ganadero = 10"), 0);
+    }
 }
 
 // Columns narrower than what they show grow to show it whole (a date with

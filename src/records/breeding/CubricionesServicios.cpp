@@ -105,6 +105,7 @@ void Cubriciones::conectarServicios() {
     connect(Ct_S[4], &QLineEdit::textEdited, this, [this] { Id_Toro->clear(); });
     connect(Cd_S0, &QComboBox::activated, this, [this] { ui::atrapar([this] { proponerInseminacion(); }); });
     IconoBusDato[0]->alPulsar = [this] { familia::buscarToro(SEL_TORO_SERVICIO, Id_Ganadero, Ct_S[4], Id_Toro); };
+    IconoBusDato[0]->caja = Ct_S[4];
 
     std::vector<QWidget*> entrada(Ct_S.begin(), Ct_S.end());
     entrada.insert(entrada.end(), {Cb_Tto, Cd_S0});

@@ -125,6 +125,7 @@ void Partos::conectar() {
         });
         connect(Ct_Toro[i], &QLineEdit::textEdited, this, [this] { Id_Toro->clear(); });
         IconoBusDato[i]->alPulsar = [this] { familia::buscarToro(SEL_TORO_PARTO, Id_Ganadero, Ct_Toro[0], Id_Toro); };
+        IconoBusDato[i]->caja = Ct_Toro[i];
     }
 
     alPulsar(B_Anterior, [this] { Mover(-1); });

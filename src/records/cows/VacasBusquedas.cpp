@@ -24,6 +24,9 @@ void Vacas::conectarBusquedas() {
     IconoBusDato[kBuscarGanadero]->alPulsar = [this] { BuscarGanadero(); };
     IconoBusDato[kBuscarPadre]->alPulsar = [this] { BuscarPadre(); };
     IconoBusDato[kBuscarMadre]->alPulsar = [this] { BuscarMadre(); };
+    IconoBusDato[kBuscarVaca]->caja = CT_Estandar[kCrotal];
+    IconoBusDato[kBuscarPadre]->caja = CT_Estandar[kPadre];
+    IconoBusDato[kBuscarMadre]->caja = CT_Estandar[kMadre];
 }
 
 std::optional<std::int64_t> Vacas::granjaMostrada() const { return granjaDeCabecera(Et_Ganadero[0]); }

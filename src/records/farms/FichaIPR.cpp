@@ -91,6 +91,7 @@ FichaIPR::FichaIPR() {
         return false;
     });
     IconoBusDato->alPulsar = [this] { Seleccionar(); };
+    IconoBusDato->caja = CT_Estandar[kCodigo];
     alPulsar(B_Aceptar, [this] { Aceptar(); });
     CerrarVentana(B_Cancelar);
 }

@@ -217,6 +217,7 @@ void Ganaderos::conectar() {
     pestanas->permitir = [this] { return pestanaPermitida(); };
     pestanas->alCambiar = [this](int indice) { alCambiarPestana(indice); };
     IconoBusDato->alPulsar = [this] { Buscar(); };
+    IconoBusDato->caja = CT_Estandar[0];
     alPulsar(B_Anadir, [this] { Anadir(); });
     alPulsar(B_Guardar, [this] { Guardar(); });
     alPulsar(B_Cancelar, [this] { Cancelar(); });

@@ -25,6 +25,10 @@ void Sementales::conectarBusquedas() {
     IconoBusDato[kGanadero]->alPulsar = [this] { BuscarGanadero(); };
     IconoBusDato[kPadre]->alPulsar = [this] { BuscarPadre(); };
     IconoBusDato[kMadre]->alPulsar = [this] { BuscarMadre(); };
+    // The boxes beside the images: the ear tag, the sire's and the dam's names.
+    IconoBusDato[kToro]->caja = CT_Estandar[5];
+    IconoBusDato[kPadre]->caja = CT_Estandar[7];
+    IconoBusDato[kMadre]->caja = CT_Estandar[10];
 }
 
 std::optional<std::int64_t> Sementales::granjaMostrada() const { return granjaDeCabecera(Et_Ganadero[0]); }

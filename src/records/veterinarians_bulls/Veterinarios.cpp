@@ -89,6 +89,7 @@ Veterinarios::Veterinarios() {
         if (caja) SeleccionarTexto(caja);
 
     Icono->alPulsar = [this] { Buscar(); };
+    Icono->caja = CT_Estandar[kCajaCodigo];
     alPulsar(B_Anadir, [this] { Anadir(); });
     alPulsar(B_Guardar, [this] { Guardar(); });
     alPulsar(B_Eliminar, [this] { Eliminar(); });

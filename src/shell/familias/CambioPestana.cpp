@@ -38,7 +38,7 @@ CambioPestana::CambioPestana(QTabBar* pestanas, std::vector<QWidget*> marcos)
     : QObject(pestanas), pestanas_(pestanas), marcos_(std::move(marcos)), actual_(pestanas->currentIndex()) {
     for (int i = 0; i < static_cast<int>(marcos_.size()); ++i)
         if (marcos_[i]) marcos_[i]->setVisible(i == actual_);
-    alEvento(pestanas_, [this](QEvent* e) { return cambiaPestana(pestanas_, e) && permitir && !permitir(); });
+    manejadores_.alEvento(pestanas_, [this](QEvent* e) { return cambiaPestana(pestanas_, e) && permitir && !permitir(); });
     connect(pestanas_, &QTabBar::currentChanged, this, [this](int i) { ui::atrapar([&] { mostrar(i); }); });
 }
 

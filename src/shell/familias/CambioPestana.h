@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/familias/Eventos.h"
+
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -37,4 +39,5 @@ private:
     std::vector<QWidget*> marcos_;
     int actual_;
     bool sinCargar_ = false;
+    Manejadores manejadores_;  // last: the handlers go quiet before any other member goes
 };

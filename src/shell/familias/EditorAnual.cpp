@@ -173,11 +173,11 @@ void EditorAnual::crearFila(QWidget* fila) {
 void EditorAnual::instalarEventos() {
     for (QWidget* control : entradas_) {
         if (!control) continue;
-        alEvento(control, [this](QEvent* e) { return teclaFila(e); });
+        manejadores_.alEvento(control, [this](QEvent* e) { return teclaFila(e); });
         if (auto* lista = qobject_cast<QComboBox*>(control); lista && lista->lineEdit())
-            alEvento(lista->lineEdit(), [this](QEvent* e) { return teclaFila(e); });
+            manejadores_.alEvento(lista->lineEdit(), [this](QEvent* e) { return teclaFila(e); });
     }
-    alEvento(Rejilla, [this](QEvent* e) {
+    manejadores_.alEvento(Rejilla, [this](QEvent* e) {
         if (e->type() == QEvent::FocusIn && abierta_) {
             if (m_.abandonarAlEnfocar) Abandonar();
             else Activar(false);
@@ -418,9 +418,16 @@ void EditorAnual::EditarLinea(int fila) {
     FilaEdicion = fila;
 }
 
+// The focus goes to the input of `columna` or, when that one cannot take it
+// (no input, a hidden column, disabled), to the next one of the row that can.
 void EditorAnual::enfocar(int columna) {
-    if (columna >= 0 && columna < static_cast<int>(entradas_.size()) && entradas_[columna])
-        entradas_[columna]->setFocus();
+    for (int c = std::max(columna, 0); c < static_cast<int>(entradas_.size()); ++c) {
+        QWidget* control = entradas_[c];
+        if (control && m_.columnas[c].ancho > 0 && !control->isHidden() && control->isEnabled()) {
+            control->setFocus();
+            return;
+        }
+    }
 }
 
 bool EditorAnual::NuevaLinea() {
@@ -434,7 +441,7 @@ bool EditorAnual::NuevaLinea() {
             ponerEntrada(m_.columnaClave, proponerClave());
             enfocar(m_.columnaClave + 1);
         } else {
-            enfocar(m_.columnaClave >= 0 ? m_.columnaClave : 0);
+            enfocar(std::max(m_.columnaClave, 0));
         }
     });
 }
@@ -446,7 +453,7 @@ bool EditorAnual::AbrirLinea(int fila) {
         Activar(true);
         if (QLineEdit* clave = m_.columnaClave >= 0 ? caja(m_.columnaClave) : nullptr)
             clave->setReadOnly(m_.claveFijaAlEditar);
-        if (m_.columnaFoco != kFocoRejilla) enfocar(m_.columnaFoco >= 0 ? m_.columnaFoco : m_.columnaClave);
+        if (m_.columnaFoco != kFocoRejilla) enfocar(m_.columnaFoco >= 0 ? m_.columnaFoco : std::max(m_.columnaClave, 0));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Database.h"
+#include "shell/familias/Eventos.h"
 #include "ui/KeyFilters.h"
 #include "ui/MessageService.h"
 
@@ -80,7 +81,10 @@ struct MiembroAnual {
     std::optional<AvisoAnual> numeroNoValido;
     bool ocultarCerrada = false;     // a closed input row is hidden (otherwise disabled)
     bool claveFijaAlEditar = false;  // the key of a stored line cannot be changed
-    int columnaFoco = -1;            // where the focus goes when a line opens; -1: the key's box; kFocoRejilla
+    // Where the focus goes when a line opens: -1 the key's box (the first box
+    // when there is no key), kFocoRejilla the grid. A box that cannot take it
+    // (none in that column, hidden, disabled) passes it to the next one of the row.
+    int columnaFoco = -1;
     bool abandonarAlEnfocar = true;  // the grid taking the focus drops the open line (else only closes the row)
     // The lines are given (EditorAnual::Lineas), one per thing the owner has
     // (the cow's breeding cycles): Insert and Delete do nothing, and a line
@@ -187,4 +191,5 @@ private:
     QScrollArea* marcoFila_ = nullptr;   // shows it, scrolled as the grid is  // what stands above each column in the input row (control or space)
     bool abierta_ = false;
     bool leida_ = true;  // false while (or after) reading the stored lines failed
+    Manejadores manejadores_;  // last: the handlers go quiet before any other member goes
 };

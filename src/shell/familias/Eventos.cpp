@@ -52,3 +52,21 @@ void alSalir(QObject* objeto, std::function<void()> accion) {
 void alPulsar(QAbstractButton* boton, std::function<void()> manejador) {
     QObject::connect(boton, &QAbstractButton::clicked, boton, [manejador = std::move(manejador)] { ui::atrapar(manejador); });
 }
+
+void Manejadores::alEvento(QObject* objeto, std::function<bool(QEvent*)> manejador) const {
+    ::alEvento(objeto, [vivos = vivos_, manejador = std::move(manejador)](QEvent* e) { return *vivos && manejador(e); });
+}
+
+void Manejadores::alIntro(QObject* objeto, std::function<void()> intro, std::function<void()> esc) const {
+    ::alIntro(objeto, mientrasViva(std::move(intro)), esc ? mientrasViva(std::move(esc)) : std::function<void()>{});
+}
+
+void Manejadores::alSalir(QObject* objeto, std::function<void()> accion) const {
+    ::alSalir(objeto, mientrasViva(std::move(accion)));
+}
+
+std::function<void()> Manejadores::mientrasViva(std::function<void()> f) const {
+    return [vivos = vivos_, f = std::move(f)] {
+        if (*vivos && f) f();
+    };
+}

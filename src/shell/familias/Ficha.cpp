@@ -60,7 +60,7 @@ void Ficha::pulsarModificar() {
 }
 
 void Ficha::EditarAlTeclear(QWidget* control, int disparos) {
-    alEvento(control, [this, disparos](QEvent* e) {
+    manejadores_.alEvento(control, [this, disparos](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) {
@@ -75,7 +75,7 @@ void Ficha::EditarAlTeclear(QWidget* control, int disparos) {
     if (!lista || !(disparos & AbrirLista)) return;
     // The list opening (its pop-up shown), and a choice made without opening it.
     if (QWidget* desplegable = lista->view()->parentWidget()) {
-        alEvento(desplegable, [this](QEvent* e) {
+        manejadores_.alEvento(desplegable, [this](QEvent* e) {
             if (e->type() == QEvent::Show) pulsarModificar();
             return false;
         });
@@ -110,10 +110,10 @@ void Ficha::cargarCodigo() {
 void Ficha::CajaCodigo(QLineEdit* caja, CargaCodigo alIntro, CargaCodigo alSalir) {
     codigo_ = caja;
     FiltroTeclas(caja, ui::FiltroTexto::Digitos);
-    ::alIntro(caja, [this, alIntro] {
+    manejadores_.alIntro(caja, [this, alIntro] {
         if (cumple(alIntro)) cargarCodigo();
     });
-    ::alSalir(caja, [this, alSalir] {
+    manejadores_.alSalir(caja, [this, alSalir] {
         if (cumple(alSalir)) cargarCodigo();
     });
 }

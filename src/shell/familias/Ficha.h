@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/familias/EstadoFicha.h"
+#include "shell/familias/Eventos.h"
 
 #include <QObject>
 #include <QString>
@@ -84,4 +85,5 @@ private:
     void cargarCodigo();
 
     QLineEdit* codigo_ = nullptr;
+    Manejadores manejadores_;  // last: the handlers go quiet before any other member goes
 };

@@ -44,7 +44,7 @@ FiltroGanaderos::FiltroGanaderos(Opciones opciones, QWidget* padre) : QWidget(pa
             ListarGanaderos(lst_Id_Veterinario[i]);
             if (alElegirVeterinario) ui::atrapar(alElegirVeterinario);
         });
-        BorrarEleccion(Cd_Veterinario, [this] { ListarGanaderos({}); });
+        BorrarEleccion(Cd_Veterinario, manejadores_.mientrasViva([this] { ListarGanaderos({}); }));
     }
     lstGanadero = new QListWidget(this);
     etiqueta(opciones_.soloBajas ? QStringLiteral("Ganadero/s   (Sólo se listan los de baja)") : QStringLiteral("Ganadero"),

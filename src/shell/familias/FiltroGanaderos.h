@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/familias/Eventos.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -56,4 +58,5 @@ private:
     void unGanadero(int marcada);
 
     Opciones opciones_;
+    Manejadores manejadores_;  // last: the handlers go quiet before any other member goes
 };

@@ -1,6 +1,7 @@
 #include "shell/familias/IconoBusDato.h"
 
 #include "shell/Principal.h"
+#include "shell/selector/MostrarSelector.h"
 #include "ui/HandlerTrap.h"
 #include "ui/Twips.h"
 
@@ -25,5 +26,7 @@ void IconoBusDato::mousePressEvent(QMouseEvent* e) {
 void IconoBusDato::mouseReleaseEvent(QMouseEvent* e) {
     const bool click = pulsado_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pulsado_ = false;
-    if (click && alPulsar) ui::atrapar(alPulsar);
+    if (!click || !alPulsar) return;
+    const OrigenSelector origen(caja);
+    ui::atrapar(alPulsar);
 }

@@ -34,7 +34,7 @@ NotaAnual::NotaAnual(QWidget* padre, const QString& caja, const QString& guardar
     l->addLayout(nota, 1);
     l->addLayout(columna);
 
-    alEvento(Nota, [this](QEvent* e) {
+    manejadores_.alEvento(Nota, [this](QEvent* e) {
         if (e->type() == QEvent::FocusIn) {
             Nota->selectAll();
         } else if (e->type() == QEvent::KeyRelease) {

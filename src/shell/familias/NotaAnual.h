@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/familias/Eventos.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -23,4 +25,7 @@ public:
 
 protected:
     virtual void abandonada() {}  // after `abandonar` dropped an entry
+
+private:
+    Manejadores manejadores_;  // last: the handlers go quiet before any other member goes
 };

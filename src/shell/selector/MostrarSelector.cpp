@@ -8,9 +8,23 @@
 #include "shell/selector/Selector.h"
 #include "ui/HandlerTrap.h"
 
+#include <QApplication>
 #include <cmath>
 
 namespace {
+
+QPointer<QWidget>& origenDado() {
+    static QPointer<QWidget> origen;
+    return origen;
+}
+
+// The focus back to the control that opened a search that closed without a
+// pick, so that what the user types next goes where it went before.
+void devolverFoco(QWidget* origen) {
+    if (!origen || !origen->isVisible() || !origen->isEnabled()) return;
+    origen->window()->activateWindow();
+    origen->setFocus(Qt::OtherFocusReason);
+}
 
 // The farm of a sire search: the one given, else the text as a whole number.
 std::int64_t granjaDeListaPadres(const QString& texto, std::optional<std::int64_t> granja) {
@@ -26,6 +40,7 @@ std::int64_t granjaDeListaPadres(const QString& texto, std::optional<std::int64_
 
 std::optional<Eleccion> MostrarSelector(int tipo, const QString& sql, std::optional<std::int64_t> granja) {
     const QString texto = sql;  // the caller may hand over CadenaSQL itself
+    const QPointer<QWidget> origen = origenDado() ? origenDado().data() : QApplication::focusWidget();
     EnlaceFormularios& enlace = modulo().enlace;
     AreaTrabajo& area = modulo().area;
     std::optional<Eleccion> eleccion;
@@ -51,5 +66,10 @@ std::optional<Eleccion> MostrarSelector(int tipo, const QString& sql, std::optio
         enlace.ResultadoDialogo = 27;
         eleccion.reset();
     }
+    if (!eleccion) devolverFoco(origen);
     return eleccion;
 }
+
+OrigenSelector::OrigenSelector(QWidget* control) : anterior_(origenDado()) { origenDado() = control; }
+
+OrigenSelector::~OrigenSelector() { origenDado() = anterior_; }

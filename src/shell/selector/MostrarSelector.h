@@ -2,7 +2,9 @@
 #include "shell/selector/Eleccion.h"
 #include "shell/selector/TiposSelector.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <optional>
 
@@ -21,5 +23,20 @@
 // Esc (ResultadoDialogo 27), the close box (ResultadoDialogo 0) or an error,
 // which is shown here and leaves ResultadoDialogo at 27. Sets
 // TipoSelectorActual and CadenaSQL; the reader RsSelector is closed again
-// when the window goes.
+// when the window goes. Without a pick the focus goes back to the control
+// that opened the search (OrigenSelector), in the window it belongs to.
 std::optional<Eleccion> MostrarSelector(int tipo, const QString& sql = {}, std::optional<std::int64_t> granja = {});
+
+// The control that opens the searches made while this object lives (the box
+// a search image serves). Without one, a search was opened by the control
+// that had the focus when it opened (a button, a box).
+class OrigenSelector {
+public:
+    explicit OrigenSelector(QWidget* control);
+    ~OrigenSelector();
+    OrigenSelector(const OrigenSelector&) = delete;
+    OrigenSelector& operator=(const OrigenSelector&) = delete;
+
+private:
+    QPointer<QWidget> anterior_;
+};

@@ -6,6 +6,7 @@
 #include "shell/familias/Ficha.h"
 #include "shell/familias/IconoBusDato.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,4 +236,42 @@ INSERT INTO T_Vacas (Id_Vaca, Id_Ganadero, Nombre, NombreC, RegGenealogico, RegS
     EXPECT_EQ(r->text(0), "Rubio");
     EXPECT_EQ(r->text(1), "Paloma-C");
     EXPECT_EQ(r->text(2), "S9");
+}
+
+// A search left without a pick gives the focus back to the box its image
+// serves (the ear tag, beside the cow search), so the ear tag typed next goes
+// there and not into the box that had the focus; a search without a box of
+// its own (the farmer's) gives it back to where it was. The selector shows
+// as on the screen, taking the focus, and is left with Esc.
+TEST_F(VacasPrueba, SinElegirNadaElFocoVuelveALaCajaDeLaBusqueda) {
+    struct EscEnPantalla {
+        EscEnPantalla() {
+            ui::usarEjecutorModal([](QWidget& s) {
+                s.show();
+                s.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&s));
+                QTest::keyClick(&s, Qt::Key_Escape);
+                return 0;
+            });
+        }
+        ~EscEnPantalla() { ui::usarEjecutorModal({}); }
+    } esc;
+    Vacas& w = abrir();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.CT_Estandar[kNombre]->setFocus();
+    pulsar(w, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), w.CT_Estandar[kCrotal]);
+    QTest::keyClicks(QApplication::focusWidget(), "ES0999999");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.VacaCargada(), 2500002);
+    EXPECT_EQ(w.texto(kNombre), "Luna");
+    EXPECT_EQ(botones(w), kMostrado);
+
+    w.CT_Estandar[kNombre]->setFocus();
+    pulsar(w, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), w.CT_Estandar[kNombre]);
+    EXPECT_EQ(botones(w), kMostrado);
 }

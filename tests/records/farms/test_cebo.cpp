@@ -1,3 +1,4 @@
+#include "DobleClic.h"
 #include "GanaderosPrueba.h"
 
 #include "records/farms/Cebo.h"
@@ -346,8 +347,7 @@ TEST_F(GanaderosPrueba, CeboBorradoDesdeLaPestana) {
     t.GridCebo->setCurrentCell(0, 1);
     QTest::keyClick(t.GridCebo, Qt::Key_Delete);
     AlMostrarCebo al([](Cebo& w) { w.B_CerrarGeneral->click(); });
-    QTest::mouseDClick(t.GridCebo->viewport(), Qt::LeftButton, {},
-                       t.GridCebo->visualItemRect(t.GridCebo->item(0, 1)).center());
+    dobleClic(t.GridCebo->viewport(), t.GridCebo->visualItemRect(t.GridCebo->item(0, 1)).center());
     EXPECT_EQ(al.veces, 0);
     EXPECT_EQ(c.mensajes.vistos.size(), vistos);
     // "Ficha de Cebo" on it opens an empty window for a new animal.

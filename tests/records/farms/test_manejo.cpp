@@ -1,9 +1,11 @@
+#include "DobleClic.h"
 #include "GanaderosPrueba.h"
 
 #include "records/farms/FichaIPRDatos.h"
 #include "records/farms/PaginaAnual.h"
 #include "shell/Modulo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -194,6 +196,50 @@ TEST_F(Manejo, FechasDeVacunacionSeNumeranPorLinea) {
     // The programme grid of the same page and the note were not touched.
     EXPECT_EQ(filas("SELECT 1 FROM T_Vacunaciones"), 0);
     EXPECT_FALSE(p.nota->B_Guardar->isEnabled());
+}
+
+namespace {
+
+// What the user types goes to the box that has the focus.
+void teclear(const QString& texto) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClicks(foco, texto);
+}
+
+}  // namespace
+
+TEST_F(Manejo, FechasDeVacunacionTomanLoTecleadoTrasInsertYDobleClic) {
+    PaginaAnual& p = ir(kFechasVacu);
+    Ganaderos& w = ventana();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EditorAnual& fechas = *p.rejilla(1);
+    // Insert: the IBR box takes the keys (the farm's hidden column has no box).
+    QTest::keyClick(fechas.Rejilla, Qt::Key_Insert);
+    EXPECT_EQ(QApplication::focusWidget(), fechas.caja(1));
+    teclear("5/3/2005");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(filasDe("SELECT Ln, IBR FROM T_FechasVacu WHERE Id_Ganadero = 12"), QStringList{"1|2005-03-05"});
+
+    // A double click on the line opens it with the focus in the IBR box again.
+    dobleClic(fechas.Rejilla->viewport(), fechas.Rejilla->visualRect(fechas.Rejilla->model()->index(0, 1)).center());
+    ASSERT_TRUE(fechas.filaAbierta());
+    EXPECT_EQ(QApplication::focusWidget(), fechas.caja(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    teclear("9/4/2006");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(filasDe("SELECT Ln, IBR FROM T_FechasVacu WHERE Id_Ganadero = 12"), QStringList{"1|2006-04-09"});
+
+    // The window closed with a line open and its box focused goes quietly; the line is dropped.
+    QTest::keyClick(fechas.Rejilla, Qt::Key_Insert);
+    teclear("1/1/2007");
+    w.B_CerrarGeneral->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w_ = nullptr;
+    EXPECT_EQ(filasDe("SELECT Ln, IBR FROM T_FechasVacu WHERE Id_Ganadero = 12"), QStringList{"1|2006-04-09"});
+    EXPECT_TRUE(c.mensajes.vistos.empty());
 }
 
 TEST_F(Manejo, LaNotaSeGuardaConLasLineasYSeRestaura) {
