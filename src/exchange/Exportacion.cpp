@@ -2,6 +2,7 @@
 
 #include "ErrorApp.h"
 #include "exchange/Adjunto.h"
+#include "shell/ComprobarBase.h"
 #include "shell/FicherosBase.h"
 
 #include <QDir>
@@ -57,14 +58,18 @@ struct Tabla {
     Regla regla;
 };
 
+struct Objeto {
+    QString nombre, sql;
+};
+
 // Tables of the source, in the order they are written, and its other
 // objects (indexes, views, triggers), made once the rows are in.
-void leerEsquema(db::Database& base, std::vector<Tabla>& tablas, QStringList& otros) {
-    for (const auto& r : base.query(QStringLiteral("SELECT type, name, sql FROM origen.sqlite_master"
-                                                   " WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"
-                                                   " ORDER BY rowid"))) {
+void leerEsquema(db::Database& origen, std::vector<Tabla>& tablas, std::vector<Objeto>& otros) {
+    for (const auto& r : origen.query(QStringLiteral("SELECT type, name, sql FROM main.sqlite_master"
+                                                     " WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"
+                                                     " ORDER BY rowid"))) {
         if (r.text(0) == QStringLiteral("table")) tablas.push_back({r.text(1), r.text(2), reglaDe(r.text(1))});
-        else otros << r.text(2);
+        else otros.push_back({r.text(1), r.text(2)});
     }
     std::stable_sort(tablas.begin(), tablas.end(),
                      [](const Tabla& a, const Tabla& b) { return turno(a.nombre, a.regla) < turno(b.nombre, b.regla); });
@@ -88,27 +93,40 @@ std::int64_t Exportar(db::Database& origen, const QString& usuarioVet, const QSt
     std::int64_t ganaderos = 0;
     ficheros::escribirYSustituir(copia, destino, [&] {
         db::Database base = db::Database::create(copia);
-        intercambio::Adjunto adjunto(base, origen.path(), QStringLiteral("origen"));
         std::vector<Tabla> tablas;
-        QStringList otros;
-        leerEsquema(base, tablas, otros);
-        auto tx = base.transaction();
-        for (const Tabla& t : tablas) base.execScript(t.sql);
-        const double pasos = static_cast<double>(tablas.size()) + 1;
-        int hechos = 0;
-        for (const Tabla& t : tablas) {
-            if (t.regla != Regla::Nada) {
-                QString sql = QStringLiteral("INSERT INTO main.%1 SELECT * FROM origen.%1").arg(db::quoteIdent(t.nombre));
-                if (const QString c = condicion(t.regla); !c.isEmpty()) sql += QStringLiteral(" WHERE ") + c;
-                db::Params params;
-                if (t.regla == Regla::Ganaderos) params = {veterinario};
-                if (t.regla == Regla::Historial) params = {usuarioOficina};
-                base.exec(sql, params);
-                if (t.regla == Regla::Ganaderos) ganaderos = base.changes();
-            }
-            avanzar(progreso, 2 + static_cast<int>(98 * ++hechos / pasos));
+        std::vector<Objeto> otros;
+        leerEsquema(origen, tablas, otros);
+        // The definitions are text from the file: each runs alone, and while
+        // the source is not attached to the new file.
+        const auto replicar = [&](const QString& nombre, const QString& sql) {
+            comprobar_base::replicarDefinicion(base, origen.path(), nombre, sql);
+        };
+        {
+            auto tx = base.transaction();
+            for (const Tabla& t : tablas) replicar(t.nombre, t.sql);
+            tx.commit();
         }
-        for (const QString& sql : otros) base.execScript(sql);
+        {
+            intercambio::Adjunto adjunto(base, origen.path(), QStringLiteral("origen"));
+            auto tx = base.transaction();
+            const double pasos = static_cast<double>(tablas.size()) + 1;
+            int hechos = 0;
+            for (const Tabla& t : tablas) {
+                if (t.regla != Regla::Nada) {
+                    QString sql = QStringLiteral("INSERT INTO main.%1 SELECT * FROM origen.%1").arg(db::quoteIdent(t.nombre));
+                    if (const QString c = condicion(t.regla); !c.isEmpty()) sql += QStringLiteral(" WHERE ") + c;
+                    db::Params params;
+                    if (t.regla == Regla::Ganaderos) params = {veterinario};
+                    if (t.regla == Regla::Historial) params = {usuarioOficina};
+                    base.exec(sql, params);
+                    if (t.regla == Regla::Ganaderos) ganaderos = base.changes();
+                }
+                avanzar(progreso, 2 + static_cast<int>(98 * ++hechos / pasos));
+            }
+            tx.commit();
+        }
+        auto tx = base.transaction();
+        for (const Objeto& o : otros) replicar(o.nombre, o.sql);
         tx.commit();
         avanzar(progreso, 100);
     });

@@ -1,8 +1,8 @@
 #include "exchange/ProgresoVolando.h"
 
 #include "shell/Volando.h"
+#include "ui/VentanaProgreso.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -18,10 +18,8 @@ Volando& mostrarVolando(const QString& titulo, const QString& textoFijo) {
         v.Porcentaje->setText(textoFijo);
         v.Pbar1->hide();
     }
-    v.show();
     v.setEnabled(!textoFijo.isEmpty());
-    v.repaint();
-    QCoreApplication::processEvents();
+    ui::mostrarProgreso(v);
     return v;
 }
 

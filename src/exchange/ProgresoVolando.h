@@ -6,7 +6,7 @@ class Volando;
 namespace intercambio {
 
 // Shows the exchanges' progress window: its caption, the moving-file clip
-// playing, and one pass of pending window events so that it paints. With a
+// playing, drawn before the work goes on (ui::mostrarProgreso). With a
 // fixed text the bar is hidden and the text stands where the percentage
 // would; otherwise the window takes no input while the bar advances.
 // Throws as Volando::reproducirAnimacion when the clip is missing.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace conv {
@@ -83,8 +84,17 @@ std::optional<double> aNumero(const QString& texto) {
     if (ent.isEmpty() && dec.isEmpty()) return std::nullopt;
     std::string s = (ent.isEmpty() ? QStringLiteral("0") : ent).toStdString();
     if (!dec.isEmpty()) s += "." + dec.toStdString();
-    double v = leerDecimal(s);
+    double v = 0;
+    // Beyond what a double holds (too large or too small) is no number, not 0.
+    if (std::from_chars(s.data(), s.data() + s.size(), v).ec != std::errc()) return std::nullopt;
     return m.captured(1) == QLatin1String("-") ? -v : v;
+}
+
+std::optional<int> aEntero(const QString& texto) {
+    const auto n = aNumero(texto);
+    if (!n || std::trunc(*n) < std::numeric_limits<int>::min() || std::trunc(*n) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*n);
 }
 
 bool esNumerico(const QString& texto) { return aNumero(texto).has_value(); }

@@ -9,6 +9,9 @@
 // as day/month/year and stored as ISO text (YYYY-MM-DD).
 namespace conv {
 
+// Whole numbers below this size are held exactly by a double (and by an int64).
+inline constexpr double kEnteroExacto = 9.0e15;
+
 // A key or code as plain digits: 2500001 -> "2500001", never "2500001.0".
 QString textoClave(double clave);
 QString textoClave(std::int64_t clave);
@@ -17,8 +20,12 @@ QString textoNumero(double valor);
 
 // A typed number: optional sign, digits, and one decimal separator (comma,
 // or a point as the numeric keypad gives it). No thousands grouping.
+// A number too large (or too small) for a double is none: never read as 0.
 bool esNumerico(const QString& texto);
 std::optional<double> aNumero(const QString& texto);
+// A typed number as an int, its decimals dropped (calving, service and
+// insemination numbers): nothing when it is no number or lies beyond an int.
+std::optional<int> aEntero(const QString& texto);
 
 // Halves to the even neighbour (12.5 -> 12, 13.5 -> 14), as whole-number
 // conversions and rounding of the old platform did.

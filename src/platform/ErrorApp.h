@@ -35,4 +35,5 @@ constexpr long kFormatoNoValido = 60020;
 constexpr long kFiltroNoValido = 60030;    // a search filter that is no condition
 constexpr long kBusquedaNoValida = 60031;  // a search the record selector cannot make
 constexpr long kBaseAjena = 60040;         // a file that is not a database of the program
+constexpr long kVariasSentencias = 60050;  // SQL text with more than one statement where one runs
 }  // namespace errores

@@ -152,18 +152,13 @@ void AbrirSesion::AbrirBaseDatos(int Indice) {
 }
 
 void AbrirSesion::InicializarAniosNaturales() {
-    Ciclo& ciclo = ui::mostrarNoModal<Ciclo>();
-    ciclo.Ct_Estandar->setText(QStringLiteral("Inicializando Aplicación..."));
-    ciclo.repaint();
-    // On a failure nothing was added (one transaction): the error is shown
-    // and the login goes on.
+    // On a failure nothing was added (one transaction): the progress window
+    // goes, the error is shown and the login goes on.
     try {
+        CicloMostrado avance(QStringLiteral("Inicializando Aplicación..."));
         anios_naturales::InicializarAniosNaturales(Conexion(), Clock::today().year(),
-                                                   [&](int hecho, int total) { ciclo.SetPBar(hecho, total); });
+                                                   [&](int hecho, int total) { avance.ciclo.SetPBar(hecho, total); });
     } catch (const std::exception& e) {
-        ui::descargar<Ciclo>();
         ui::MostrarError(e);
-        return;
     }
-    ui::descargar<Ciclo>();
 }

@@ -2,6 +2,7 @@
 
 #include "ErrorApp.h"
 #include "shell/Utilidades.h"
+#include "ui/VentanaProgreso.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -34,9 +35,27 @@ Ciclo::Ciclo() {
     setFixedSize(320, 110);
 }
 
+void Ciclo::alCargar() { espera_.emplace(); }
+
+void Ciclo::alDescargar() { espera_.reset(); }
+
+Ciclo& Ciclo::mostrar(const QString& texto) {
+    Ciclo& ciclo = ui::formulario<Ciclo>();
+    if (!texto.isEmpty()) ciclo.Ct_Estandar->setText(texto);
+    ui::mostrarProgreso(ciclo);
+    return ciclo;
+}
+
+void Ciclo::ponerTexto(const QString& texto) {
+    if (Ct_Estandar->text() == texto) return;
+    Ct_Estandar->setText(texto);
+    ui::pintarAhora(this);
+}
+
 void Ciclo::SetPBar(std::int32_t n, std::int32_t nReg) {
     const int p = porcentajeProgreso(n, nReg);
+    if (p == PBar->value()) return;
     PBar->setValue(p);
     Porcentaje->setText(QString::number(p) + QStringLiteral(" %"));
-    repaint();
+    ui::pintarAhora(this);
 }

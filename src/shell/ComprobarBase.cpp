@@ -57,4 +57,14 @@ void comprobarFichero(const QString& ruta, const QStringList& tablas) {
     comprobarTablas(base, tablas);
 }
 
+void replicarDefinicion(db::Database& destino, const QString& fichero, const QString& nombre, const QString& sql) {
+    try {
+        destino.exec(sql);
+    } catch (const ErrorApp& e) {
+        if (e.numero() != errores::kVariasSentencias) throw;
+        rechazar(QStringLiteral("El fichero %1 no es una base de datos válida: la definición de %2 lleva más de una sentencia")
+                     .arg(fichero, nombre));
+    }
+}
+
 }  // namespace comprobar_base

@@ -19,4 +19,11 @@ void comprobarTablas(db::Database& base, const QStringList& tablas = esquema::ta
 // holds `tablas`. It is only read, never written.
 void comprobarFichero(const QString& ruta, const QStringList& tablas = esquema::tablas());
 
+// Runs in `destino` the definition `sql` of object `nombre` (a table, index,
+// view or trigger) as the schema of the file `fichero` holds it. It runs as
+// exactly one statement: a definition with anything after its statement but
+// blanks and comments (which SQLite ignores when it opens the file) runs
+// nothing and makes the file no valid database.
+void replicarDefinicion(db::Database& destino, const QString& fichero, const QString& nombre, const QString& sql);
+
 }  // namespace comprobar_base

@@ -3,6 +3,7 @@
 #include "ErrorApp.h"
 #include "shell/Modulo.h"
 #include "ui/Twips.h"
+#include "ui/VentanaProgreso.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,9 @@ void Volando::reproducirAnimacion() {
 
 void Volando::ponerPorcentaje(int porcentaje) {
     const int p = std::clamp(porcentaje, 0, 100);
+    const QString texto = QString::number(p) + QStringLiteral(" %");
+    if (p == Pbar1->value() && Porcentaje->text() == texto) return;  // nothing new to draw
     Pbar1->setValue(p);
-    Porcentaje->setText(QString::number(p) + QStringLiteral(" %"));
-    repaint();
+    Porcentaje->setText(texto);
+    ui::pintarAhora(this);
 }

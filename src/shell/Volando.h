@@ -34,7 +34,7 @@ public:
     static QString ficheroAnimacion();
     // Opens ficheroAnimacion() in Animation1 and plays it (throws as Open).
     void reproducirAnimacion();
-    // Bar and "N %" text set to a percentage (0 to 100) and painted at once.
+    // Bar and "N %" text set to a percentage (0 to 100) and drawn at once.
     void ponerPorcentaje(int porcentaje);
 
     Animacion* Animation1;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +95,57 @@ TEST_F(Exportacion, RechazaUnUsuarioDesconocidoYLaPropiaBase) {
     }
     EXPECT_EQ(fincas::huella(Conexion().path()), origen);
     EXPECT_FALSE(QFileInfo::exists(c.ruta("nadie.mdb")));
+}
+
+// A definition in the source's schema with a statement after it, which
+// SQLite ignores when it opens the file, makes the source no valid database:
+// the export writes nothing and the statement after it runs on neither file.
+// A comment after a definition is no statement.
+TEST_F(Exportacion, UnaDefinicionConOtraSentenciaDetrasSeRechaza) {
+    QDir().mkpath(c.ruta(QStringLiteral("envios")));
+    const QString fuente = Conexion().path();
+    // Writes a definition into the file's schema as another program could.
+    const auto definicion = [&](const QString& objeto, const std::optional<QString>& sql = {}) {
+        db::Database b = db::Database::open(fuente);
+        if (sql) {
+            b.execScript(QStringLiteral("PRAGMA writable_schema = ON"));
+            b.exec(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = ?"), {*sql, objeto});
+        }
+        return b.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {objeto}).toText();
+    };
+    const struct {
+        QString objeto, cola;
+        bool rechazada;
+    } casos[] = {
+        {QStringLiteral("T_Tetos"), QStringLiteral("; CREATE TABLE Intrusa (x); DELETE FROM origen.T_Veterinarios"), true},
+        {QStringLiteral("IX_T_Veterinarios_Usuario"), QStringLiteral(";DELETE FROM T_Veterinarios"), true},
+        {QStringLiteral("T_Tetos"), QStringLiteral(" /* nota */ -- y otra"), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.objeto + caso.cola).toStdString());
+        const QString original = definicion(caso.objeto);
+        definicion(caso.objeto, original + caso.cola);
+        c.abrirConexion();  // the program opens it as SQLite does, the tail ignored
+        fincas::escribir(destino(), "fichero anterior");
+        const QByteArray origen = fincas::huella(fuente);
+        try {
+            exportacion::Exportar(Conexion(), QStringLiteral("ana"), QStringLiteral("CENTRAL"), destino());
+            EXPECT_FALSE(caso.rechazada);
+            db::Database f = db::Database::open(destino());
+            EXPECT_EQ(filas(f, "SELECT * FROM T_Tetos"), 4);
+        } catch (const ErrorApp& e) {
+            EXPECT_TRUE(caso.rechazada) << e.descripcion().toStdString();
+            EXPECT_EQ(e.numero(), errores::kBaseAjena);
+            EXPECT_EQ(e.descripcion(), QStringLiteral("El fichero %1 no es una base de datos válida: la definición de %2 "
+                                                      "lleva más de una sentencia")
+                                           .arg(fuente, caso.objeto));
+            EXPECT_EQ(leerFichero(destino()), "fichero anterior");
+        }
+        EXPECT_EQ(fincas::huella(fuente), origen);
+        EXPECT_EQ(filas(Conexion(), "SELECT * FROM T_Veterinarios"), 4);
+        EXPECT_FALSE(QFileInfo::exists(destino() + QStringLiteral(".nuevo")));
+        definicion(caso.objeto, original);
+    }
 }
 
 // A failure at any step (here forced through the progress report) keeps the

@@ -24,9 +24,31 @@ TEST(Conversiones, NumerosConComaDecimal) {
         EXPECT_EQ(aNumero(QString::fromUtf8(c.texto)), c.valor);
         EXPECT_EQ(esNumerico(QString::fromUtf8(c.texto)), c.valor.has_value());
     }
+    // What a double cannot hold is no number, never 0; the largest it holds still reads.
+    const QString ceros400(400, QLatin1Char('0'));
+    for (const QString& fuera : {"1" + ceros400, "-1" + ceros400, "0," + ceros400 + "1", "1" + ceros400 + ",5"}) {
+        SCOPED_TRACE(fuera.size());
+        EXPECT_EQ(aNumero(fuera), std::nullopt);
+        EXPECT_FALSE(esNumerico(fuera));
+    }
+    EXPECT_EQ(aNumero("1" + QString(308, QLatin1Char('0'))), 1e308);
+    EXPECT_EQ(aNumero("123456789012345678901234567890"), 123456789012345678901234567890.0);
     EXPECT_EQ(textoNumero(12.5), "12,5");
     EXPECT_EQ(textoNumero(3.0), "3");
     EXPECT_EQ(textoNumero(0.1 + 0.2), "0,30000000000000004");
+}
+
+TEST(Conversiones, EnterosQueCabenEnUnInt) {
+    struct Caso { const char* texto; std::optional<int> valor; };
+    const Caso casos[] = {
+        {"7", 7},         {"-3", -3},       {"2,9", 2},          {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},       {"123456789012345678901234567890", std::nullopt},
+        {"", std::nullopt}, {"x", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(aEntero(QString::fromUtf8(c.texto)), c.valor);
+    }
 }
 
 TEST(Conversiones, Redondeos) {

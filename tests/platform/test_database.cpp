@@ -63,6 +63,27 @@ TEST_F(BaseTemporal, ValoresEnlazadosLlegancomoSeEscribieron) {
     EXPECT_TRUE(db.hasTable("T_Vacas"));
 }
 
+// One statement per call: what follows it is read by SQLite itself, so
+// blanks, comments and semicolons pass and any other statement (or text it
+// cannot read) refuses the whole text before anything runs.
+TEST_F(BaseTemporal, UnaSentenciaYNadaDetras) {
+    for (const char* bien : {"INSERT INTO T_Vacas (Id_Vaca) VALUES (1);", "INSERT INTO T_Vacas (Id_Vaca) VALUES (2) ;; \n",
+                             "INSERT INTO T_Vacas (Id_Vaca) VALUES (3) -- nota",
+                             "INSERT INTO T_Vacas (Id_Vaca) VALUES (4); /* nota; DELETE FROM T_Vacas */"})
+        EXPECT_NO_THROW(db.exec(bien)) << bien;
+    for (const char* mal : {"INSERT INTO T_Vacas (Id_Vaca) VALUES (5); DELETE FROM T_Vacas",
+                            "INSERT INTO T_Vacas (Id_Vaca) VALUES (6); -- nota\nDELETE FROM T_Vacas",
+                            "INSERT INTO T_Vacas (Id_Vaca) VALUES (7); DELETE FROM NoExiste", "INSERT INTO T_Vacas (Id_Vaca) VALUES (8); x"}) {
+        try {
+            db.exec(mal);
+            ADD_FAILURE() << mal;
+        } catch (const ErrorApp& e) {
+            EXPECT_EQ(e.numero(), errores::kVariasSentencias) << mal;
+        }
+    }
+    EXPECT_EQ(db.count("SELECT * FROM T_Vacas"), 4);
+}
+
 TEST_F(BaseTemporal, CursorRecorreYCuentaSinRecorrer) {
     for (int i = 1; i <= 5; ++i) db.insert("T_Vacas", {{"Id_Vaca", i}, {"Id_Ganadero", i % 2}});
     int vistos = 0;

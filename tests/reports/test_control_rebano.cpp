@@ -3,6 +3,7 @@
 #include "reports/ControlRebano.h"
 #include "reports/LstControlRebano.h"
 #include "shell/Ciclo.h"
+#include "PinturasProgreso.h"
 #include "shell/Comandos.h"
 #include "shell/Principal.h"
 #include "shell/Modulo.h"
@@ -124,8 +125,14 @@ TEST_F(ControlRebano, ElDialogoMuestraLaHojaYSoloLasVacasEnControl) {
     const int fila = static_cast<int>(d.Filtro->lst_Id_Ganadero.indexOf("20"));
     d.Filtro->lstGanadero->item(fila)->setCheckState(Qt::Checked);
     d.Check1->setChecked(true);
+    PinturasProgreso pinturas;
     QTest::keyClick(d.Filtro->lstGanadero, Qt::Key_Return);  // Enter runs the report
     EXPECT_FALSE(ui::cargado<Ciclo>());
+    // The progress window was drawn while the rows were written: its text and
+    // the bar of the first of two cows.
+    EXPECT_TRUE(pinturas.textos.contains("Generando informe"));
+    EXPECT_TRUE(pinturas.barras.contains(50));
+    EXPECT_FALSE(pinturas.sinEspera);
     ASSERT_NE(d.Inf_Control.visor(), nullptr);
     EXPECT_EQ(d.Inf_Control.visor()->windowTitle(), " Controles de Rebaño");
     EXPECT_EQ(d.Inf_Control.formulaSeleccion(), "{X_Temp.C5} <= '2026'");

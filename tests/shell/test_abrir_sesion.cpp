@@ -1,4 +1,5 @@
 #include "CarpetaPrueba.h"
+#include "PinturasProgreso.h"
 #include "shell/AbrirSesion.h"
 #include "shell/Arranque.h"
 #include "shell/Ciclo.h"
@@ -115,14 +116,23 @@ TEST_F(InicioSesion, VeterinarioConNombreAbreLaBasePersonal) {
     EXPECT_EQ(Conexion().count("SELECT * FROM T_IBRBVD"), 0);
 }
 
+// Yes at the question: the progress window says what is done and its bar
+// moves on the screen while the rows are added (the test runs no event loop
+// of its own), under the hourglass.
 TEST_F(InicioSesion, OficinaEInicializacionDeAnios) {
     c.mensajes.responder(ui::Respuesta::Si);
+    PinturasProgreso pinturas;
     intentar("ana", "s3cr'eta");
     EXPECT_EQ(modulo().sesion.ModoSesion, "CENTRAL");
     EXPECT_EQ(modulo().sesion.UsuarioSesion, "CENTRAL");
     EXPECT_TRUE(principal().menu("Mnu_ControlCli")->isVisible());
     EXPECT_EQ(Conexion().count("SELECT * FROM T_MAMIVACU WHERE Id_Vaca = 10"), 1);
     EXPECT_FALSE(ui::cargado<Ciclo>());
+    EXPECT_TRUE(pinturas.textos.contains("Inicializando Aplicación..."));
+    EXPECT_TRUE(pinturas.textos.contains("1 %"));  // the one cow: 0 done shows as 1 %
+    EXPECT_TRUE(pinturas.barras.contains(1));
+    EXPECT_FALSE(pinturas.sinEspera);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(InicioSesion, UnIntentoRechazadoYLuegoUnoBueno) {

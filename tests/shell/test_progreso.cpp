@@ -2,6 +2,8 @@
 #include "ErrorApp.h"
 #include "shell/Ciclo.h"
 #include "shell/Volando.h"
+#include "PinturasProgreso.h"
+#include "ui/VentanaProgreso.h"
 
 #include <QFile>
 #include <QLabel>
@@ -32,7 +34,7 @@ TEST(Progreso, PorcentajeDeUnaFila) {
 
 TEST(Progreso, CicloMuestraElPorcentajeYEmpiezaDeNuevoTrasDescargarse) {
     CarpetaPrueba carpeta(CarpetaPrueba::Contenido::Vacia);
-    Ciclo& ciclo = ui::mostrarNoModal<Ciclo>();
+    Ciclo& ciclo = Ciclo::mostrar();
     EXPECT_EQ(ciclo.Porcentaje->text(), "0 %");
     ciclo.Ct_Estandar->setText(QStringLiteral("Inicializando Aplicación..."));
     const std::pair<int, const char*> pasos[] = {{1, "1 %"}, {3, "38 %"}, {8, "100 %"}, {9, "100 %"}};
@@ -49,9 +51,37 @@ TEST(Progreso, CicloMuestraElPorcentajeYEmpiezaDeNuevoTrasDescargarse) {
     EXPECT_EQ(otra.Ct_Estandar->text(), "Generando informe");
 }
 
+// The thread is the work's: the window is drawn when shown and at each step
+// that changes what it shows, not at every step, and with the hourglass.
+// Nothing here runs the event loop, so every paint seen came from the work.
+TEST(Progreso, CicloSeDibujaMientrasTrabaja) {
+    CarpetaPrueba carpeta(CarpetaPrueba::Contenido::Vacia);
+    PinturasProgreso pinturas;
+    Ciclo& ciclo = Ciclo::mostrar(QStringLiteral("Inicializando Aplicación..."));
+    EXPECT_TRUE(ciclo.isVisible());
+    EXPECT_TRUE(pinturas.textos.contains("Inicializando Aplicación..."));
+    ASSERT_FALSE(pinturas.barras.isEmpty());
+    const qsizetype alMostrarse = pinturas.barras.size();
+    const int filas = 3000;
+    for (int i = 0; i < filas; ++i) {
+        ciclo.SetPBar(i, filas);
+        ASSERT_EQ(pinturas.barras.last(), ciclo.PBar->value()) << i;  // drawn before the next row
+        ASSERT_EQ(pinturas.textos.last(), ciclo.Porcentaje->text()) << i;
+    }
+    // 1 % to 100 %: about a paint per change, not one per row.
+    EXPECT_LT(pinturas.barras.size() - alMostrarse, 110);
+    ciclo.ponerTexto(QStringLiteral("Obteniendo Información... 2003"));
+    EXPECT_TRUE(pinturas.textos.contains("Obteniendo Información... 2003"));
+    EXPECT_FALSE(pinturas.sinEspera);
+    ui::descargar<Ciclo>();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the pointer is back
+}
+
 TEST(Progreso, VolandoReproduceLaAnimacionDeLaCarpeta) {
     CarpetaPrueba carpeta(CarpetaPrueba::Contenido::Vacia);
-    Volando& v = ui::mostrarNoModal<Volando>();
+    PinturasProgreso pinturas;
+    Volando& v = ui::formulario<Volando>();
+    ui::mostrarProgreso(v);
     EXPECT_EQ(v.windowTitle(), "Importar / Exportar");
     // Without the clip the opening fails with its error; the caller reports it.
     try {
@@ -75,6 +105,8 @@ TEST(Progreso, VolandoReproduceLaAnimacionDeLaCarpeta) {
     v.ponerPorcentaje(45);
     EXPECT_EQ(v.Pbar1->value(), 45);
     EXPECT_EQ(v.Porcentaje->text(), "45 %");
+    EXPECT_EQ(pinturas.barras.last(), 45);  // drawn at once, without the event loop
+    EXPECT_TRUE(pinturas.textos.contains("45 %"));
 }
 
 }  // namespace

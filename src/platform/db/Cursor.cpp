@@ -6,18 +6,41 @@
 
 namespace db {
 
+namespace {
+
+// Whether the text after a statement holds anything but blanks, comments
+// and semicolons: SQLite itself reads it (prepared, never run), so a
+// statement, or text it cannot read, counts.
+bool restoConSentencia(sqlite3* handle, const char* resto, const char* fin) {
+    while (resto && resto < fin) {
+        sqlite3_stmt* otra = nullptr;
+        const char* siguiente = nullptr;
+        const int rc = sqlite3_prepare_v2(handle, resto, static_cast<int>(fin - resto), &otra, &siguiente);
+        if (otra) {
+            sqlite3_finalize(otra);
+            return true;
+        }
+        if (rc != SQLITE_OK) return true;
+        if (!siguiente || siguiente <= resto) return false;  // nothing more was read: only blanks were left
+        resto = siguiente;
+    }
+    return false;
+}
+
+}  // namespace
+
 Statement::Statement(sqlite3* handle, const QString& sql) : handle_(handle) {
     const QByteArray utf8 = sql.toUtf8();
+    const char* fin = utf8.constData() + utf8.size();
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(handle_, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) fail(rc);
     if (!stmt_) throw ErrorApp(SQLITE_MISUSE, QStringLiteral("Sentencia vacía"));
-    for (; tail && *tail; ++tail)
-        if (!isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-            throw ErrorApp(SQLITE_MISUSE, QStringLiteral("Solo se admite una sentencia por llamada"));
-        }
+    if (restoConSentencia(handle_, tail, fin)) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw ErrorApp(errores::kVariasSentencias, QStringLiteral("Solo se admite una sentencia por llamada"));
+    }
 }
 
 Statement::Statement(Statement&& o) noexcept

@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 namespace db {
 
 // A prepared statement. Run it as many times as needed with new parameters;
-// read rows with step() and the field accessors.
+// read rows with step() and the field accessors. The text is one statement:
+// anything after it but blanks, comments and semicolons is refused
+// (errores::kVariasSentencias) before anything runs.
 class Statement : public FieldAccess<Statement> {
 public:
     Statement() = default;

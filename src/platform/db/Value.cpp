@@ -8,11 +8,22 @@ Value::Value(const QDate& d) {
     if (d.isValid()) v_ = d.toString(Qt::ISODate);
 }
 
+namespace {
+
+// The whole number, or 0 beyond what an int64 holds (as for a text that is no number).
+std::int64_t entero(double valor) {
+    constexpr double kLimite = 9223372036854775808.0;  // 2^63
+    const double r = conv::redondeoBancario(valor, 0);
+    return r >= -kLimite && r < kLimite ? static_cast<std::int64_t>(r) : 0;
+}
+
+}  // namespace
+
 std::int64_t Value::toInt() const {
     if (auto i = std::get_if<std::int64_t>(&v_)) return *i;
-    if (auto d = std::get_if<double>(&v_)) return static_cast<std::int64_t>(conv::redondeoBancario(*d, 0));
+    if (auto d = std::get_if<double>(&v_)) return entero(*d);
     if (auto s = std::get_if<QString>(&v_)) {
-        if (auto n = conv::aNumero(*s)) return static_cast<std::int64_t>(conv::redondeoBancario(*n, 0));
+        if (auto n = conv::aNumero(*s)) return entero(*n);
     }
     return 0;
 }

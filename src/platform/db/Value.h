@@ -39,7 +39,8 @@ public:
     bool isReal() const { return std::holds_alternative<double>(v_); }
     bool isText() const { return std::holds_alternative<QString>(v_); }
 
-    // Lenient readers: Null gives 0 / "" ; a numeric text gives its number.
+    // Lenient readers: Null gives 0 / "" ; a numeric text gives its number
+    // (toInt: rounded, halves to even; 0 beyond what an int64 holds).
     std::int64_t toInt() const;
     double toDouble() const;
     // Text form: whole numbers as plain digits ("2500001"), reals shortest

@@ -104,7 +104,7 @@ bool guardar(const Clave& c, std::int64_t fila, const db::Fields& columnas, cons
     if (base.update(QStringLiteral("T_Cubriciones"), columnas, clave) == 0) return false;
     base.exec(QStringLiteral("DELETE FROM T_Servicios") + kDelCiclo, params(c));
     for (const Servicio& s : servicios) {
-        const auto numero = conv::aNumero(s.numero);
+        const auto numero = conv::aEntero(s.numero);  // as the services grid checks it
         if (!numero) continue;
         base.insert(QStringLiteral("T_Servicios"),
                     {{QStringLiteral("Id_Vaca"), c.vaca},

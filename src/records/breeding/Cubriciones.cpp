@@ -301,7 +301,7 @@ void Cubriciones::alCargar() {
 ciclo::Clave Cubriciones::claveEnlace() const {
     const EnlaceFormularios& e = modulo().enlace;
     return {e.Id_VacaCubricion, static_cast<int>(e.AnioRefCubricion),
-            static_cast<int>(conv::aNumero(e.N_PartoActual).value_or(0))};
+            conv::aEntero(e.N_PartoActual).value_or(0)};
 }
 
 bool Cubriciones::MostrarCubricion() {
@@ -333,7 +333,7 @@ void Cubriciones::mostrar(const ciclo::Registro& r, const ciclo::Contexto& x) {
     for (const CajaCiclo& caja : kCajas)
         if (!caja.derivada) Ct_E[caja.caja]->setText(campo(caja.columna));
     Ct_Controles->setPlainText(campo("Controles"));
-    CausaPrincipal = static_cast<int>(conv::aNumero(campo("CausaPrincipal")).value_or(0));
+    CausaPrincipal = conv::aEntero(campo("CausaPrincipal")).value_or(0);
     Ct_FechaIPR->setText(campo("FechaIPR"));
     for (const ListaCiclo& l : kListas) elegirTexto(Cd_E[l.lista], campo(l.columna));
     Ch_DatosCompletos->setChecked(campo("DatosCompletos") == QStringLiteral("1"));
@@ -386,7 +386,7 @@ reproduccion::DatosCiclo Cubriciones::datosCiclo() const {
                                   : reproduccion::EstadoCiclo::SinEleccion;
     if (const auto vaca = VacaActual()) {
         d.fechaDesecho = conv::leerFecha(vaca->fechaDesecho);
-        if (const auto anio = conv::aNumero(vaca->anioRefBaja)) d.anioUltimoCiclo = static_cast<int>(*anio);
+        if (const auto anio = conv::aEntero(vaca->anioRefBaja)) d.anioUltimoCiclo = *anio;
     }
     d.anioRef = clave_.anioRef;
     return d;

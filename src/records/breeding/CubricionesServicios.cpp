@@ -48,7 +48,7 @@ QStringList celdas(const ciclo::Servicio& s) {
     return {s.numero, s.fecha, s.toro, s.prog, s.tratam, s.fechaT, s.tipo, s.nIns, s.obs, s.idSemental};
 }
 
-bool numerico(const QString& t) { return conv::aNumero(t).has_value(); }
+bool numerico(const QString& t) { return conv::aEntero(t).has_value(); }
 
 }  // namespace
 
@@ -192,8 +192,8 @@ void Cubriciones::NuevoServicio() {
     HabilitarServicio(true);
     int ultimo = 0;
     for (const ciclo::Servicio& s : servicios_)
-        ultimo = std::max(ultimo, static_cast<int>(conv::aNumero(s.numero).value_or(0)));
-    Ct_S[0]->setText(QString::number(ultimo + 1));
+        ultimo = std::max(ultimo, conv::aEntero(s.numero).value_or(0));
+    Ct_S[0]->setText(QString::number(std::int64_t{ultimo} + 1));
     Ct_S[1]->setFocus();
 }
 
@@ -263,7 +263,7 @@ void Cubriciones::BorrarServicio() {
 void Cubriciones::proponerInseminacion() {
     std::optional<int> ultima;
     for (const ciclo::Servicio& s : servicios_)
-        if (const auto n = conv::aNumero(s.nIns)) ultima = std::max(ultima.value_or(0), static_cast<int>(*n));
+        if (const auto n = conv::aEntero(s.nIns)) ultima = std::max(ultima.value_or(0), *n);
     std::optional<reproduccion::LineaServicio> editada;
     if (FilaServicio > 0 && FilaServicio <= static_cast<int>(servicios_.size()))
         editada = reproduccion::LineaServicio{servicios_[FilaServicio - 1].tipo, servicios_[FilaServicio - 1].nIns};

@@ -149,7 +149,7 @@ void Partos::alCargar() {
     }
     const EnlaceFormularios& e = modulo().enlace;
     cargarTerneros({e.Id_VacaParto, static_cast<int>(e.AnioRefParto),
-                    static_cast<int>(conv::aNumero(e.N_PartoActual).value_or(0))});
+                    conv::aEntero(e.N_PartoActual).value_or(0)});
     MostrarParto();
 }
 
@@ -160,8 +160,7 @@ void Partos::cargarTerneros(const parto::Clave& c) {
 
 parto::Clave Partos::clave() const {
     const EnlaceFormularios& e = modulo().enlace;
-    return {e.Id_VacaParto, static_cast<int>(conv::aNumero(Ct_G[1]->text()).value_or(0)),
-            static_cast<int>(conv::aNumero(Ct_G[0]->text()).value_or(0))};
+    return {e.Id_VacaParto, conv::aEntero(Ct_G[1]->text()).value_or(0), conv::aEntero(Ct_G[0]->text()).value_or(0)};
 }
 
 bool Partos::MostrarParto() {

@@ -21,7 +21,7 @@ bool esInseminacion(const QString& tipo) { return tipo != kCubricion && tiposSer
 QString proponerInseminacion(const QString& tipo, const std::optional<LineaServicio>& editada,
                              const std::optional<int>& ultimaGuardada) {
     if (!editada) {
-        const int ultima = ultimaGuardada.value_or(0);
+        const std::int64_t ultima = ultimaGuardada.value_or(0);
         return QString::number(esInseminacion(tipo) ? ultima + 1 : ultima);
     }
     const double n = conv::aNumero(editada->nIns).value_or(0);

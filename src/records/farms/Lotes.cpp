@@ -5,6 +5,8 @@
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
 
+#include <cmath>
+
 namespace lotes {
 
 namespace {
@@ -26,7 +28,7 @@ db::Value fecha(const QString& t) { return db::textOrNull(conv::fechaAIso(t)); }
 db::Value numero(const QString& t) {
     const auto n = conv::aNumero(t.trimmed());
     if (!n) return db::null;
-    if (*n == static_cast<double>(static_cast<std::int64_t>(*n))) return static_cast<std::int64_t>(*n);
+    if (std::fabs(*n) < conv::kEnteroExacto && std::trunc(*n) == *n) return static_cast<std::int64_t>(*n);
     return *n;
 }
 

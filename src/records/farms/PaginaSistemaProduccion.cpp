@@ -95,15 +95,14 @@ void PaginaSistemaProduccion::PrepararGridSP() {
 
 void PaginaSistemaProduccion::CargarSistemaProduccion() {
     PrepararGridSP();
-    Ciclo& ciclo = ui::mostrarNoModal<Ciclo>();
+    // An error unloads the progress window first, then shows its box.
     ui::atrapar([&] {
-        ciclo.Ct_Estandar->setText(kObteniendo);
+        CicloMostrado avance(kObteniendo);
+        Ciclo& ciclo = avance.ciclo;
         ciclo.SetPBar(20, 100);
-        ciclo.repaint();
         const auto lineas = sistema_produccion::resumen(Conexion(), ganadero(), [&](int linea, int total, int anio) {
             ciclo.SetPBar(sistema_produccion::porcentajeAvance(linea, total), 100);
-            ciclo.Ct_Estandar->setText(kObteniendo + QLatin1Char(' ') + QString::number(anio));
-            ciclo.repaint();
+            ciclo.ponerTexto(kObteniendo + QLatin1Char(' ') + QString::number(anio));
         });
         GridSP->setRowCount(std::max<int>(1, static_cast<int>(lineas.size())));
         for (int f = 0; f < static_cast<int>(lineas.size()); ++f)
@@ -115,7 +114,6 @@ void PaginaSistemaProduccion::CargarSistemaProduccion() {
         ensancharColumnas(GridSP);
         ciclo.SetPBar(100, 100);
     });
-    ui::descargar<Ciclo>();
     nota->cargar();
 }
 

@@ -2,10 +2,7 @@
 
 #include "shell/Ciclo.h"
 
-void AvanceCiclo::mostrar() {
-    Ciclo& ciclo = ui::mostrarNoModal<Ciclo>();
-    ciclo.repaint();
-}
+void AvanceCiclo::mostrar() { Ciclo::mostrar(); }
 
 void AvanceCiclo::avanzar(std::int32_t fila, std::int32_t total) { ui::formulario<Ciclo>().SetPBar(fila, total); }
 

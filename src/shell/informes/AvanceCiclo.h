@@ -2,7 +2,7 @@
 #include "shell/informes/ProcesoInforme.h"
 
 // The progress of a report run in the window Ciclo: shown modeless and
-// painted at once, advanced row by row, unloaded at the end (and by the
+// drawn at once, advanced row by row, unloaded at the end (and by the
 // dialogs after an error).
 class AvanceCiclo : public AvanceInforme {
 public:

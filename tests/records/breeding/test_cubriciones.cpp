@@ -223,10 +223,14 @@ TEST_F(ReproduccionPrueba, ServiciosNumeradosYGuardados) {
     w.Ct_S[0]->setText("2");
     QTest::keyClick(w.Ct_S[0], Qt::Key_Return);
     EXPECT_EQ(c.mensajes.ultimo().texto, t("El ciclo ya tiene un servicio con el Nº 2."));
-    w.Ct_S[0]->clear();
-    QTest::keyClick(w.Ct_S[0], Qt::Key_Return);
-    EXPECT_EQ(c.mensajes.ultimo().texto, t("Indique el Nº del servicio."));
-    EXPECT_TRUE(w.Ct_S[0]->isEnabled());
+    // So is a number no service can have (it once went in as 0, or beyond an int).
+    for (const QString& malo : {QString(), QStringLiteral("123456789012345678901234567890"),
+                                "1" + QString(400, QLatin1Char('0'))}) {
+        w.Ct_S[0]->setText(malo);
+        QTest::keyClick(w.Ct_S[0], Qt::Key_Return);
+        EXPECT_EQ(c.mensajes.ultimo().texto, t("Indique el Nº del servicio.")) << malo.size();
+        EXPECT_TRUE(w.Ct_S[0]->isEnabled());
+    }
     w.Ct_S[0]->setText("4");
     QTest::keyClick(w.Ct_S[0], Qt::Key_Return);
     EXPECT_EQ(filas("SELECT 1 FROM T_Servicios WHERE Año_Ref = 2024"), 4);

@@ -142,12 +142,17 @@ TEST_F(Manejo, CantidadesConComaYFechasConSuSiglo) {
                       "FROM T_AbonadoSuperficie"),
               QStringList{"2004|12,5|3|∅|0,25|-1,5|Aceptable|real"});
     EXPECT_EQ(lineas(abonado), QStringList{"2004|12,5|3||0,25||-1,5|Aceptable"});
-    // A text that is no number is refused, not stored as nothing.
-    ASSERT_TRUE(abonado.AbrirLinea(1));
-    escribir(abonado, {"2004", "-"});
-    EXPECT_EQ(c.mensajes.ultimo().texto, QString::fromUtf8("El valor de Has. No Com. no es un número"));
-    QTest::keyClick(abonado.caja(1), Qt::Key_Escape);
-    EXPECT_EQ(filasDe("SELECT HasNoCom FROM T_AbonadoSuperficie"), QStringList{"12,5"});
+    // A text that is no number is refused, not stored as nothing; so is a
+    // number too large for a double, which once went in as 0.
+    for (const QString& malo : {QStringLiteral("-"), "1" + QString(400, QLatin1Char('0'))}) {
+        SCOPED_TRACE(malo.left(10).toStdString());
+        ASSERT_TRUE(abonado.AbrirLinea(1));
+        escribir(abonado, {"2004", malo});
+        EXPECT_EQ(c.mensajes.ultimo().texto, QString::fromUtf8("El valor de Has. No Com. no es un número"));
+        EXPECT_EQ(abonado.caja(2)->text(), malo);  // the row stays open with what was typed
+        QTest::keyClick(abonado.caja(1), Qt::Key_Escape);
+        EXPECT_EQ(filasDe("SELECT HasNoCom FROM T_AbonadoSuperficie"), QStringList{"12,5"});
+    }
 
     EditorAnual& pastos = *ir(kPastos).rejilla();
     nuevaLinea(pastos, {"2031", QString::fromUtf8("Sí"), "Con Toros", "Buena", "1/6/31", "30/09/2031", "12,5"});

@@ -1,4 +1,5 @@
 #include "GanaderosPrueba.h"
+#include "PinturasProgreso.h"
 
 #include "records/farms/NotaGanadero.h"
 #include "records/farms/PaginaSistemaProduccion.h"
@@ -6,6 +7,7 @@
 #include "shell/Ciclo.h"
 #include "shell/Modulo.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,8 +100,14 @@ TEST_F(SistemaProduccion, AvanceEntreCeroYCien) {
 }
 
 TEST_F(SistemaProduccion, PaginaMuestraYGuardaElTipo) {
+    PinturasProgreso pinturas;
     PaginaSistemaProduccion& p = pagina();
     EXPECT_FALSE(ui::cargado<Ciclo>());  // the progress window is gone
+    // It was drawn year by year while the summary was worked out.
+    for (const char* visto : {"Obteniendo Información...", "Obteniendo Información... 2003", "Obteniendo Información... 2004"})
+        EXPECT_TRUE(pinturas.textos.contains(QString::fromUtf8(visto))) << visto;
+    EXPECT_TRUE(pinturas.barras.contains(60));  // the first of two years
+    EXPECT_FALSE(pinturas.sinEspera);
     ASSERT_EQ(p.lineas(), 2);
     QStringList l2003;
     for (int c = 0; c < sistema_produccion::kColumnas; ++c) l2003 << p.celda(1, c);
@@ -152,4 +160,26 @@ TEST_F(SistemaProduccion, PaginaMuestraYGuardaElTipo) {
     EXPECT_EQ(p.lineas(), 1);
     p.EditarTipo(1);
     EXPECT_FALSE(p.Ct_TipoSP->isVisible());
+}
+
+// A summary that cannot be worked out closes the progress window, and with
+// it the hourglass, before its error box shows.
+TEST_F(SistemaProduccion, UnErrorCierraElProgresoAntesDeSuMensaje) {
+    PaginaSistemaProduccion& p = pagina();
+    struct AlMostrar : ui::MensajesGuionados {
+        bool ciclo = true, espera = true;
+        ui::Respuesta mostrar(const ui::Mensaje& m) override {
+            ciclo = ui::cargado<Ciclo>();
+            espera = QApplication::overrideCursor() != nullptr;
+            return MensajesGuionados::mostrar(m);
+        }
+    } mensajes;
+    ui::usarMensajes(&mensajes);
+    Conexion().exec("DROP TABLE T_AlimentacionInvernal");
+    p.CargarSistemaProduccion();
+    ui::usarMensajes(&c.mensajes);
+    ASSERT_EQ(mensajes.vistos.size(), 1u);
+    EXPECT_EQ(mensajes.ultimo().titulo, QString::fromUtf8("Atención..."));
+    EXPECT_FALSE(mensajes.ciclo);
+    EXPECT_FALSE(mensajes.espera);
 }

@@ -67,7 +67,9 @@ TEST(Condicion, TerminosYParametros) {
 }
 
 TEST(Condicion, NumeroQueNoEsComparacion) {
-    for (const char* t : {"<", "5<", ">=", "1 OR 1=1", "=<5", "'", "5,5,5"}) {
+    // A number too large for a double is no number either (it once read as 0: "> 0").
+    const std::string enorme = "> 1" + std::string(400, '0');
+    for (const char* t : {"<", "5<", ">=", "1 OR 1=1", "=<5", "'", "5,5,5", enorme.c_str()}) {
         SCOPED_TRACE(t);
         try {
             DameCondicion(vacas().columnas, cajas({{4, t}}));
@@ -95,6 +97,8 @@ TEST_F(Filtros, TextosNumerosYFechas) {
         {{{8, "%"}}, "31005"},
         {{{3, "el ñ*"}}, "31005 31004"},
         {{{4, "31002"}}, "31002"},
+        {{{4, "123456789012345678901234567890"}}, ""},  // a key beyond any row, not 0 nor a wrapped value
+        {{{4, "<123456789012345678901234567890"}}, "31003 31001 31002 31005 31004"},
         {{{4, ">31003"}}, "31005 31004"},
         {{{4, "<>31001"}}, "31003 31002 31005 31004"},
         {{{4, "<= 31002"}}, "31001 31002"},

@@ -219,7 +219,9 @@ TEST_F(SelectorPrueba, SentenciaDelLlamador) {
 TEST_F(SelectorPrueba, FiltroNoValido) {
     Guion guion([&](Selector& sel) {
         const QStringList antes = lineas(sel, {4});
-        for (const char* t : {"<", "1 OR 1=1", "'5'"}) {
+        // A number too large for a double is no value either: it does not read as 0 and list every row.
+        const std::string enorme = "> 1" + std::string(400, '0');
+        for (const char* t : {"<", "1 OR 1=1", "'5'", enorme.c_str()}) {
             sel.CTexto[4]->setText(QString::fromUtf8(t));  // as if pasted past the key filter
             sel.AplicarFiltro();
             EXPECT_TRUE(carpeta.mensajes.ultimo().texto.startsWith("60030 ... El filtro")) << t;
@@ -236,7 +238,7 @@ TEST_F(SelectorPrueba, FiltroNoValido) {
         EXPECT_EQ(s(lineas(sel, {4}).join(" / ")), "# Apodo: Casa Juan / # Cód.Vaca: 31002 / 31002");
     });
     MostrarSelector(SEL_VACAS);
-    EXPECT_EQ(carpeta.mensajes.vistos.size(), 3u);
+    EXPECT_EQ(carpeta.mensajes.vistos.size(), 4u);
 }
 
 // The sire list opens without removed bulls, the toolbar button shows and
