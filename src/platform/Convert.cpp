@@ -29,9 +29,10 @@ std::string decimalExacto(double v) {
     return std::string(buf, res.ptr);
 }
 
-double leerDecimal(const std::string& s) {
+// Nothing beyond what a double holds (too large or too small).
+std::optional<double> leerDecimal(const std::string& s) {
     double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
+    if (std::from_chars(s.data(), s.data() + s.size(), v).ec != std::errc()) return std::nullopt;
     return v;
 }
 
@@ -61,7 +62,7 @@ double redondear(double valor, int decimales, bool mitadPar) {
     }
     std::string texto = digitos;
     if (decimales > 0) texto.insert(texto.size() - static_cast<size_t>(decimales), ".");
-    double r = leerDecimal(texto);
+    const double r = leerDecimal(texto).value_or(valor);
     return negativo ? -r : r;
 }
 
@@ -84,10 +85,15 @@ std::optional<double> aNumero(const QString& texto) {
     if (ent.isEmpty() && dec.isEmpty()) return std::nullopt;
     std::string s = (ent.isEmpty() ? QStringLiteral("0") : ent).toStdString();
     if (!dec.isEmpty()) s += "." + dec.toStdString();
-    double v = 0;
     // Beyond what a double holds (too large or too small) is no number, not 0.
-    if (std::from_chars(s.data(), s.data() + s.size(), v).ec != std::errc()) return std::nullopt;
-    return m.captured(1) == QLatin1String("-") ? -v : v;
+    const auto v = leerDecimal(s);
+    if (!v) return std::nullopt;
+    return m.captured(1) == QLatin1String("-") ? -*v : *v;
+}
+
+std::optional<std::int64_t> enteroExacto(double valor) {
+    if (std::trunc(valor) != valor || std::fabs(valor) >= kEnteroExacto) return std::nullopt;
+    return static_cast<std::int64_t>(valor);
 }
 
 std::optional<int> aEntero(const QString& texto) {

@@ -12,6 +12,9 @@ namespace conv {
 // Whole numbers below this size are held exactly by a double (and by an int64).
 inline constexpr double kEnteroExacto = 9.0e15;
 
+// The number as an int64 when it is whole and held exactly; otherwise nothing.
+std::optional<std::int64_t> enteroExacto(double valor);
+
 // A key or code as plain digits: 2500001 -> "2500001", never "2500001.0".
 QString textoClave(double clave);
 QString textoClave(std::int64_t clave);

@@ -5,7 +5,6 @@
 #include "shell/Modulo.h"
 #include "shell/Utilidades.h"
 
-#include <cmath>
 
 namespace lotes {
 
@@ -28,7 +27,7 @@ db::Value fecha(const QString& t) { return db::textOrNull(conv::fechaAIso(t)); }
 db::Value numero(const QString& t) {
     const auto n = conv::aNumero(t.trimmed());
     if (!n) return db::null;
-    if (std::fabs(*n) < conv::kEnteroExacto && std::trunc(*n) == *n) return static_cast<std::int64_t>(*n);
+    if (const auto entero = conv::enteroExacto(*n)) return *entero;
     return *n;
 }
 

@@ -3,12 +3,11 @@
 #include "Convert.h"
 #include "ErrorApp.h"
 
-#include <cmath>
 
 namespace {
 
 db::Value numeroComoValor(double n) {
-    if (std::trunc(n) == n && std::fabs(n) < 9.0e15) return db::Value(static_cast<long long>(n));
+    if (const auto entero = conv::enteroExacto(n)) return db::Value(static_cast<long long>(*entero));
     return db::Value(n);
 }
 

@@ -9,7 +9,6 @@
 #include "ui/HandlerTrap.h"
 
 #include <QApplication>
-#include <cmath>
 
 namespace {
 
@@ -30,10 +29,11 @@ void devolverFoco(QWidget* origen) {
 std::int64_t granjaDeListaPadres(const QString& texto, std::optional<std::int64_t> granja) {
     if (granja) return *granja;
     const auto n = conv::aNumero(texto.trimmed());
-    if (!n || std::trunc(*n) != *n || std::fabs(*n) >= conv::kEnteroExacto)
+    const auto codigo = n ? conv::enteroExacto(*n) : std::nullopt;
+    if (!codigo)
         throw ErrorApp(errores::kBusquedaNoValida,
                        QStringLiteral("El código de ganadero \"%1\" no es válido para buscar sementales").arg(texto));
-    return static_cast<std::int64_t>(*n);
+    return *codigo;
 }
 
 }  // namespace
