@@ -2,6 +2,7 @@
 
 #include "shell/AbrirSesion.h"
 #include "shell/Modulo.h"
+#include "ui/TrabajoLargo.h"
 
 #include <QVBoxLayout>
 
@@ -22,7 +23,8 @@ Presentacion::Presentacion() {
         layout->addWidget(l);
     }
     Reloj.setSingleShot(true);
-    connect(&Reloj, &QTimer::timeout, this, [this] { Reloj_Timer(); });
+    // The login it opens reads the database: never in the middle of some work.
+    connect(&Reloj, &QTimer::timeout, this, [this] { ui::fueraDelTrabajo(this, [this] { Reloj_Timer(); }); });
 }
 
 void Presentacion::alCargar() {

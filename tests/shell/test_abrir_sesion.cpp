@@ -10,7 +10,9 @@
 #include "shell/ValidacionUsuario.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +135,44 @@ TEST_F(InicioSesion, OficinaEInicializacionDeAnios) {
     EXPECT_TRUE(pinturas.barras.contains(1));
     EXPECT_FALSE(pinturas.sinEspera);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Queued before the year initialisation: the session's end (what the window
+// system sends when the desktop session ends), a close request for the login
+// window and Esc in its box. None reaches anything while the rows are added
+// (nothing closed, hidden or deleted); then they arrive and the program ends
+// as a quit ends it.
+TEST_F(InicioSesion, LoQueLlegaDuranteLaInicializacionEsperaAQueAcabe) {
+    c.mensajes.responder(ui::Respuesta::Si);
+    AbrirSesion& w = ui::formulario<AbrirSesion>();
+    w.show();
+    w.Text1[0]->setText("ana");
+    w.Text1[1]->setText("s3cr'eta");
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+    QCoreApplication::postEvent(w.windowHandle(), new QCloseEvent);
+    QCoreApplication::postEvent(w.Text1[0], new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+
+    // What reaches a receiver while the progress window is loaded.
+    struct DuranteElTrabajo : QObject {
+        QList<QEvent::Type> vistos;
+        bool eventFilter(QObject*, QEvent* e) override {
+            static const QList<QEvent::Type> tipos = {QEvent::Quit, QEvent::Close, QEvent::KeyPress,
+                                                      QEvent::DeferredDelete, QEvent::Hide};
+            if (ui::cargado<Ciclo>() && tipos.contains(e->type())) vistos << e->type();
+            return false;
+        }
+    } durante;
+    qApp->installEventFilter(&durante);
+    w.AbrirBaseDatos(1);
+    qApp->removeEventFilter(&durante);
+
+    EXPECT_TRUE(durante.vistos.isEmpty());
+    EXPECT_EQ(Conexion().count("SELECT * FROM T_MAMIVACU WHERE Id_Vaca = 10"), 1);
+    EXPECT_FALSE(terminado);
+    EXPECT_TRUE(principal().isVisible());  // the login went on to the main window
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(terminado);
+    EXPECT_FALSE(ui::cargado<Principal>());
 }
 
 TEST_F(InicioSesion, UnIntentoRechazadoYLuegoUnoBueno) {

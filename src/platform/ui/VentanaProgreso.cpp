@@ -1,5 +1,7 @@
 #include "ui/VentanaProgreso.h"
 
+#include "ui/TrabajoLargo.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -15,7 +17,9 @@ constexpr int kEsperaExposicionMs = 250;
 
 bool expuesta(const QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
 
-void eventosPendientes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void eventosPendientes() {
+    pasadaRetenida([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
 
 }  // namespace
 

@@ -3,11 +3,11 @@ class QWidget;
 
 // Progress windows while the one thread works. The work keeps the thread, so
 // nothing reaches the screen unless pending window events are let through:
-// these functions process them with user input held back (keys, clicks and
-// close requests wait until the work returns to the event loop), so no
-// handler starts inside the work. Timers and posted events still run: ours
-// start no work while a progress window is shown, and deferred deletions wait
-// for the loop that asked for them.
+// these functions do it in passes that hold back user input, close and quit
+// requests, deferred deletions and focus changes until the work is back in
+// the event loop (TrabajoLargo.h), so no handler starts inside the work and
+// no window it uses goes. Drawing, timers and queued calls still run; program
+// code a timer starts waits through ui::fueraDelTrabajo.
 namespace ui {
 
 // Shows a progress window on top, without taking the focus from the window
