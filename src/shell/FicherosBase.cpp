@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ficheros {
@@ -24,6 +26,69 @@ QString nativo(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
 void borrarFichero(const QString& f) {
     if (QFileInfo::exists(f) && !QFile::remove(f))
         throw ErrorApp(errores::kErrorInterno, QStringLiteral("No se puede borrar el fichero %1").arg(nativo(f)));
+}
+
+// The path that names the file itself: links followed, in its folders too
+// when the file does not exist.
+QString comoFichero(const QString& ruta) {
+    const QFileInfo info(ruta);
+    const QString fichero = info.canonicalFilePath();
+    if (!fichero.isEmpty()) return fichero;
+    const QString carpeta = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return carpeta.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : carpeta + QLatin1Char('/') + info.fileName();
+}
+
+// A file name read as a database file's name, the scratch suffixes added to
+// it and a journal or master-journal suffix.
+struct NombreResto {
+    int provisionales = 0;
+    QString diario;
+};
+
+// How `nombre` reads when its database file's name is the longest head of it
+// that `nombres` matches whole; nothing when no head does. The caller's
+// pattern is matched on its own, so its groups change nothing here.
+std::optional<NombreResto> leerNombre(const QString& nombre, const QRegularExpression& nombres) {
+    static const QRegularExpression diario(QStringLiteral("(?:-journal|-wal|-shm|-mj[0-9A-Fa-f]+)\\z"));
+    NombreResto leido;
+    QString base = nombre;
+    if (nombres.match(base).hasMatch()) return leido;
+    if (const QRegularExpressionMatch m = diario.match(base); m.hasMatch()) {
+        leido.diario = m.captured();
+        base.chop(leido.diario.size());
+    }
+    while (!nombres.match(base).hasMatch()) {
+        if (!base.endsWith(kProvisional)) return std::nullopt;
+        base.chop(kProvisional.size());
+        ++leido.provisionales;
+    }
+    return leido;
+}
+
+// Why a rename cannot take a name out of or into `carpeta`; empty when it
+// can, with the folder's device in `dispositivo`.
+QString problemaCarpeta(const QString& carpeta, dev_t& dispositivo) {
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    struct stat datos {};
+    if (::stat(ruta.constData(), &datos) != 0) return QStringLiteral("no existe la carpeta %1").arg(nativo(carpeta));
+    if (::access(ruta.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("no se puede escribir en la carpeta %1").arg(nativo(carpeta));
+    dispositivo = datos.st_dev;
+    return {};
+}
+
+// Why `copia` cannot be renamed over `destino`, as far as can be told before
+// anything changes; empty when nothing stands in the way.
+QString obstaculoSustitucion(const QString& copia, const QString& destino) {
+    const QFileInfo c(copia), d(destino);
+    if (!c.exists()) return QStringLiteral("no existe %1").arg(nativo(copia));
+    if (!c.isFile() || !c.isReadable()) return QStringLiteral("no se puede leer %1").arg(nativo(copia));
+    if (d.isDir()) return QStringLiteral("es una carpeta");
+    dev_t deLaCopia = 0, delDestino = 0;
+    if (QString p = problemaCarpeta(c.absolutePath(), deLaCopia); !p.isEmpty()) return p;
+    if (QString p = problemaCarpeta(d.absolutePath(), delDestino); !p.isEmpty()) return p;
+    if (deLaCopia != delDestino) return QStringLiteral("%1 está en otro disco").arg(nativo(copia));
+    return {};
 }
 
 }  // namespace
@@ -46,19 +111,18 @@ void borrarBase(const QString& ruta) {
 }
 
 int borrarRestos(const QString& carpeta, const QString& nombres, bool conLasBases, const QString& salvo) {
-    // The name, the scratch suffixes, a journal or master-journal suffix.
-    const QRegularExpression patron(QStringLiteral("^(?:%1)((?:%2)*)(-journal|-wal|-shm|-mj[0-9A-Fa-f]+)?$")
-                                        .arg(nombres, QRegularExpression::escape(kProvisional)));
+    const QRegularExpression patron(QRegularExpression::anchoredPattern(nombres));
     const QDir dir(carpeta);
-    const QString guardado = salvo.isEmpty() ? QString() : QFileInfo(salvo).absoluteFilePath();
+    const QString guardado = salvo.isEmpty() ? QString() : comoFichero(salvo);
+    const auto esGuardado = [&](const QString& ruta) { return !guardado.isEmpty() && comoFichero(ruta) == guardado; };
     int bases = 0;
     for (const QString& nombre : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = patron.match(nombre);
-        if (!m.hasMatch() || (m.captured(1).isEmpty() && !conLasBases)) continue;
+        const std::optional<NombreResto> leido = leerNombre(nombre, patron);
+        if (!leido || (leido->provisionales == 0 && !conLasBases)) continue;
         const QString ruta = dir.absoluteFilePath(nombre);
-        if (!guardado.isEmpty() && ruta.left(ruta.size() - m.captured(2).size()) == guardado) continue;
+        if (esGuardado(ruta) || esGuardado(ruta.chopped(leido->diario.size()))) continue;
         borrarFichero(ruta);
-        if (m.captured(1).isEmpty() && m.captured(2).isEmpty()) ++bases;
+        if (leido->provisionales == 0 && leido->diario.isEmpty()) ++bases;
     }
     return bases;
 }
@@ -75,6 +139,9 @@ void sincronizar(const QString& ruta) {
 }
 
 void reemplazar(const QString& copia, const QString& destino) {
+    if (const QString obstaculo = obstaculoSustitucion(copia, destino); !obstaculo.isEmpty())
+        throw ErrorApp(errores::kErrorInterno,
+                       QStringLiteral("No se puede sustituir %1: %2").arg(nativo(destino), obstaculo));
     borrarDiarios(destino);
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(copia.toStdU16String()), std::filesystem::path(destino.toStdU16String()), ec);

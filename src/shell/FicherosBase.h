@@ -24,13 +24,17 @@ void borrarDiarios(const QString& ruta);
 void borrarBase(const QString& ruta);
 
 // Removes from `carpeta` what whole-file writes that were killed half-way may
-// have left for the database files whose whole names match the regular
-// expression `nombres`: their scratch copies (provisional, at any depth)
-// with the journal and master-journal files of those. With `conLasBases`
-// the matching files go too, with theirs; otherwise a matching file and its
-// own journals are never touched. `salvo` (a path) is never removed, nor are
-// its journals. Nothing when the folder is missing. Returns how many
-// matching files went; throws ErrorApp when one cannot go.
+// have left for the database files whose names the regular expression
+// `nombres` matches whole (to the last character; its groups capture
+// nothing that counts): their scratch copies (provisional, at any depth)
+// with the journal and master-journal files of those. A name is read with
+// the longest head of it that `nombres` matches as the database file's name.
+// With `conLasBases` the matching files go too, with theirs; otherwise a
+// matching file and its own journals are never touched. The file `salvo`
+// names is never removed, whatever its name and however it is named (links
+// followed), nor are its journals and master journals. Nothing when the
+// folder is missing. Returns how many matching files went; throws ErrorApp
+// when one cannot go.
 int borrarRestos(const QString& carpeta, const QString& nombres, bool conLasBases = false, const QString& salvo = {});
 // The same for the one database file `base`, which stays.
 void borrarProvisionales(const QString& base, const QString& salvo = {});
@@ -41,7 +45,11 @@ void sincronizar(const QString& ruta);
 // Renames `copia` over the database file `destino` in one step. The
 // journal files of `destino` go first (under the caller's lock when it holds
 // one): they belong to the file being replaced, and SQLite would roll them
-// into the new one the next time it is opened. Throws ErrorApp.
+// into the new one the next time it is opened. A replacement that cannot
+// happen (the copy missing or unreadable, `destino` a folder, a folder
+// missing or read-only, the two on different disks) throws ErrorApp before
+// anything changes: `destino` keeps its journals, which may be what rolls
+// back its last transaction. Throws ErrorApp when the rename fails.
 void reemplazar(const QString& copia, const QString& destino);
 
 // The exclusive lock of a database file, held while the object lives on a
