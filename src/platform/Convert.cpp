@@ -141,8 +141,10 @@ int anioCompleto(int anioDosCifras) {
     return anio;
 }
 
+bool fechaVacia(const QString& texto) { return texto.trimmed().isEmpty(); }
+
 std::optional<QDate> leerFecha(const QString& texto) {
-    const QStringList partes = texto.split(QLatin1Char('/'));
+    const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
     if (partes.size() != 3) return std::nullopt;
     // The whole part, ASCII digits only ("$" alone would let a final line break through).
     static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));

@@ -46,11 +46,17 @@ QString formato(double valor, const QString& mascara);
 // Four-digit years are kept as typed, and dates are always shown with four.
 int anioCompleto(int anioDosCifras);
 
-// A date typed as day/month/year: exactly three "/"-separated parts of
-// digits, day up to 31, month up to 12, year of exactly 2 or 4 digits, and a
-// real calendar date. Anything else gives nothing.
+// A date typed as day/month/year, the one reading of a typed date that every
+// check and every save goes through. Blanks around it (what
+// QString::trimmed removes: spaces, tabs, line breaks) are no part of it;
+// what is left must be exactly three "/"-separated parts of digits, day up
+// to 31, month up to 12, year of exactly 2 or 4 digits, and a real calendar
+// date. Anything else gives nothing.
 std::optional<QDate> leerFecha(const QString& texto);
-// Typed date -> stored ISO text; "" when the text is no date.
+// A date box with nothing typed in it: empty, or blanks only. It holds no
+// date, as an empty box.
+bool fechaVacia(const QString& texto);
+// Typed date -> stored ISO text; "" when the text is no date (an empty box too).
 QString fechaAIso(const QString& texto);
 // Stored ISO date (with or without a time) -> "dd/MM/yyyy"; "" for anything else.
 QString isoAFecha(const QString& iso);

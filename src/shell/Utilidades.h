@@ -34,7 +34,8 @@ std::int64_t cocienteRedondeadoPar(std::int64_t numerador, std::int64_t denomina
 // when the box already holds a comma; every other key comes back unchanged.
 int FiltrarComa(const QString& textoCaja, int keyAscii);
 
-// Whether a typed text is an acceptable day/month/year date (conv::leerFecha).
+// Whether a typed text is an acceptable day/month/year date (conv::leerFecha:
+// blanks around it ignored; an empty or blank box is none).
 // Never throws: an unexpected failure shows the unexpected-error box and
 // gives false.
 bool EsFecha(const QString& fecha);

@@ -86,12 +86,18 @@ TEST(Conversiones, FechasDiaMesAnio) {
         {"5/6/24", "2024-06-05"},     {"32/01/2024", ""},           {"01/13/2024", ""}, {"01/01/202", ""},
         {"01-01-2024", ""},           {"", ""},                     {"1/1/2024/1", ""}, {"1/1/30", "2030-01-01"},
         {"1/1/46", "2046-01-01"},     {"1/1/47", "1947-01-01"},     {"1/1/99", "1999-01-01"},
-        {"a/1/2024", ""},             {"01/01/2031", "2031-01-01"}, {" 1/1/2024", ""},
+        {"a/1/2024", ""},             {"01/01/2031", "2031-01-01"},
+        // Blanks around the date are no part of it; inside it they are.
+        {" 1/1/2024", "2024-01-01"},  {"06/11/2023 ", "2023-11-06"}, {"\t5/6/24\r\n", "2024-06-05"},
+        {"  ", ""},                   {"1 /1/2024", ""},             {"1/ 1/2024", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(fechaAIso(QString::fromUtf8(c.texto)), QString::fromUtf8(c.iso));
     }
+    // Nothing typed: empty, or blanks only.
+    for (const char* vacia : {"", " ", "\t \n"}) EXPECT_TRUE(fechaVacia(QString::fromUtf8(vacia))) << vacia;
+    for (const char* llena : {"x", " 1/1/2024", "/"}) EXPECT_FALSE(fechaVacia(QString::fromUtf8(llena))) << llena;
     // Dates after 2029 keep their century on a round trip through the screen.
     for (const char* iso : {"2030-01-01", "2045-11-30", "2099-12-31", "1931-05-05"})
         EXPECT_EQ(fechaAIso(isoAFecha(QString::fromUtf8(iso))), QString::fromUtf8(iso));

@@ -1,8 +1,9 @@
-// A mistyped date in every record window, on the sample association: the
-// box is entered and its whole text replaced by keys, the save refuses the
-// date before it writes anything, the box gets the focus back with the
-// text selected, the window stays as it was, and the good stored date is
-// still there.
+// Typed dates in every record window, on the sample association. A
+// mistyped date: the box is entered and its whole text replaced by keys, the
+// save refuses the date before it writes anything, the box gets the focus
+// back with the text selected, the window stays as it was, and the good
+// stored date is still there. Blanks around a date, in those windows and in
+// a year grid: the date is stored, and blanks only are an empty box.
 #include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
 #include "ImpresionQt.h"
@@ -12,16 +13,20 @@
 #include "records/breeding/Cubriciones.h"
 #include "records/breeding/Partos.h"
 #include "records/cows/CamposVaca.h"
+#include "records/cows/RejillasMamitis.h"
 #include "records/cows/Vacas.h"
 #include "records/farms/Cebo.h"
 #include "records/farms/Ganaderos.h"
 #include "records/veterinarians_bulls/Sementales.h"
 #include "records/veterinarians_bulls/Veterinarios.h"
 #include "shell/Modulo.h"
+#include "shell/familias/EditorAnual.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,9 +39,15 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 struct Abierta {
     QWidget* ventana = nullptr;
     QLineEdit* fecha = nullptr;    // the date box
-    QPushButton* guardar = nullptr;  // what saves (or leaves, saving first)
+    QWidget* guardar = nullptr;    // the button that saves (or leaves, saving first), or a grid's list Enter commits
     QPushButton* edicion = nullptr;  // enabled while the record is being changed; none: no edit state
 };
+
+// Saved as the user saves: a click on the button, or Enter in the grid's row.
+void guardar(const Abierta& a) {
+    if (qobject_cast<QPushButton*>(a.guardar)) QTest::mouseClick(a.guardar, Qt::LeftButton);
+    else QTest::keyClick(a.guardar, Qt::Key_Return);
+}
 
 struct Caso {
     const char* ventana;
@@ -45,6 +56,7 @@ struct Caso {
     const char* columna;  // the stored date
     const char* otras;    // what else the record must be
     std::function<Abierta(const QString& clave)> abrir;
+    bool vaciaConserva = false;  // an empty box keeps the stored date (otherwise: Null)
 
     QString guardada(const QString& registro) const {
         return Conexion()
@@ -102,19 +114,22 @@ const Caso kCasos[] = {
          Veterinarios& w = mostrada<Veterinarios>();
          teclearEn(w.CT_Estandar[0], clave);
          return Abierta{&w, w.CT_Estandar[12], w.B_Guardar, w.B_Guardar};
-     }},
+     },
+     true},
     {"Sementales", "T_Sementales", "Id_Semental", "FechaNac", "1",
      [](const QString& clave) {
          Sementales& w = mostrada<Sementales>();
          teclearEn(w.CT_Estandar[0], clave);
          return Abierta{&w, w.CT_Estandar[6], w.B_Guardar, w.B_Guardar};
-     }},
+     },
+     true},
     {"Ganaderos", "T_Ganaderos", "Id_Ganadero", "FechaAlta", "Id_Ganadero > 1",
      [](const QString& clave) {
          Ganaderos& w = ui::mostrarNoModal<Ganaderos>();
          teclearEn(w.CT_Estandar[0], clave);
          return Abierta{&w, w.CT_Estandar[12], w.B_Guardar, w.B_Guardar};
-     }},
+     },
+     true},
     {"Cebo", "T_Cebo", "Id_Ganadero || '|' || Id_Cebo", "FechaNac", "Id_Parto IS NULL",
      [](const QString& clave) {
          EnlaceFormularios& e = modulo().enlace;
@@ -144,6 +159,20 @@ const Caso kCasos[] = {
          return Abierta{&w, w.Ct_T1[kCajasIndices[0].fechaDestete], w.B_Aceptar, nullptr};
      }},
 };
+
+// The cow's mastitis vaccination grid (its date box takes any key): the
+// line of the year opened from the grid by Enter.
+const Caso kVacunasMamitis{
+    "Vacunas de mamitis", "T_MAMIVACU", "Id_Vaca || '|' || AñoNat", "FechaVacu",
+    "Id_Vaca IN (SELECT Id_Vaca FROM T_Vacas WHERE Crotal IS NOT NULL)", [](const QString& clave) {
+        Vacas& w = vacaPorCrotal(clave.section(QLatin1Char('|'), 0, 0));
+        QTest::mouseClick(w.TabGeneral, Qt::LeftButton, {}, w.TabGeneral->tabRect(Vacas::PestanaMamitis - 1).center());
+        EditorAnual& g = *w.mamitis->Grid_MVacu;
+        for (int fila = 1; fila < g.Rows(); ++fila)
+            if (g.celda(fila, 0) == clave.section(QLatin1Char('|'), 1, 1)) g.ponerFilaActual(fila);
+        QTest::keyClick(g.Rejilla, Qt::Key_Return);
+        return Abierta{&w, g.filaAbierta() ? g.lista(2)->lineEdit() : nullptr, g.lista(2), nullptr};
+    }};
 
 class FechasTecleadas : public ::testing::Test {
 protected:
@@ -188,7 +217,7 @@ TEST_F(FechasTecleadas, UnaFechaMalEscritaNoSeGuardaYVuelveASuCaja) {
         }
 
         const auto vistos = c.mensajes.vistos.size();
-        QTest::mouseClick(a.guardar, Qt::LeftButton);
+        guardar(a);
         EXPECT_EQ(c.mensajes.vistos.size(), vistos + 1);
         if (c.mensajes.vistos.size() > vistos) {
             EXPECT_EQ(c.mensajes.vistos[vistos].texto, "La fecha no es correcta, dd/mm/aa");
@@ -204,5 +233,38 @@ TEST_F(FechasTecleadas, UnaFechaMalEscritaNoSeGuardaYVuelveASuCaja) {
         EXPECT_EQ(caja->selectedText(), "31/02/2024");
         EXPECT_EQ(caso.guardada(clave), guardada);
         ui::descargarTodos();
+    }
+}
+
+// Blanks around a date typed by keys are no part of it: the date is stored
+// without a message, and a box of blanks only does what an empty box does
+// in that window. Boxes that take dates only drop the blanks as they are
+// typed; the others hold them until the save.
+TEST_F(FechasTecleadas, BlancosAlrededorDeLaFechaSeIgnoran) {
+    std::vector<const Caso*> casos;
+    for (const Caso& caso : kCasos) casos.push_back(&caso);
+    casos.push_back(&kVacunasMamitis);
+    for (const Caso* caso : casos) {
+        SCOPED_TRACE(caso->ventana);
+        const QString clave = caso->registro();
+        ASSERT_FALSE(clave.isEmpty()) << "the sample has no such record";
+        struct Paso { const char* tecleado; const char* guardada; };
+        const Paso pasos[] = {{"06/11/2023 ", "2023-11-06"},
+                              {" 7/11/23 ", "2023-11-07"},
+                              {"  ", caso->vaciaConserva ? "2023-11-07" : ""}};
+        for (const Paso& paso : pasos) {
+            SCOPED_TRACE(paso.tecleado);
+            const Abierta a = caso->abrir(clave);
+            ASSERT_TRUE(a.fecha) << "the date box is open";
+            QTest::keyClick(a.fecha, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(a.fecha, Qt::Key_Delete);
+            QTest::keyClicks(a.fecha, t(paso.tecleado));
+            const auto vistos = c.mensajes.vistos.size();
+            guardar(a);
+            EXPECT_EQ(c.mensajes.vistos.size(), vistos)
+                << (c.mensajes.vistos.size() > vistos ? c.mensajes.ultimo().texto.toStdString() : std::string());
+            EXPECT_EQ(caso->guardada(clave), paso.guardada);
+            ui::descargarTodos();
+        }
     }
 }

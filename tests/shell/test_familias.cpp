@@ -1,6 +1,7 @@
 #include "BotonesFicha.h"
 #include "CarpetaPrueba.h"
 #include "Clock.h"
+#include "Convert.h"
 #include "Foco.h"
 #include "ImpresionQt.h"
 #include "VentanaEjemplo.h"
@@ -164,14 +165,26 @@ TEST(SeleccionarTexto, EntrarEnLaCajaOCtrlASeleccionaTodo) {
     EXPECT_EQ(fecha.text(), "01/01/2021");
 }
 
+// The check and the saves read a typed date alike: what the check admits is
+// stored as the date it reads, and a box of blanks only is an empty box
+// (Null); blanks around a date are no part of it.
 TEST(FechaTecleada, VaciaOUnaFecha) {
-    struct Caso { const char* texto; bool admitida; };
+    struct Caso { const char* texto; bool admitida; db::Value guardada; };
     const Caso casos[] = {
-        {"", true},           {"05/06/24", true},     {"5/6/2024", true},    {"29/02/2024", true},
-        {"31/02/2024", false}, {"29/02/2023", false}, {"05/06/024", false},  {"05-06-2024", false},
-        {" 05/06/2024", false}, {"  ", false},        {"ayer", false},       {"05/06", false},
+        {"", true, db::null},               {"  ", true, db::null},              {"\t", true, db::null},
+        {"05/06/24", true, "2024-06-05"},   {"5/6/2024", true, "2024-06-05"},    {"29/02/2024", true, "2024-02-29"},
+        {" 06/11/2023", true, "2023-11-06"}, {"06/11/2023 ", true, "2023-11-06"}, {" 6/11/23  ", true, "2023-11-06"},
+        {"31/02/2024", false, db::null},    {"31/02/2024 ", false, db::null},    {"29/02/2023", false, db::null},
+        {"05/06/024", false, db::null},     {"05-06-2024", false, db::null},     {" ayer ", false, db::null},
+        {"05/06", false, db::null},         {"05 /06/2024", false, db::null},    {"05/06/ 2024", false, db::null},
     };
-    for (const Caso& caso : casos) EXPECT_EQ(fechaAdmitida(QString::fromUtf8(caso.texto)), caso.admitida) << caso.texto;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        const QString texto = QString::fromUtf8(caso.texto);
+        EXPECT_EQ(fechaAdmitida(texto), caso.admitida);
+        EXPECT_EQ(valorGuardado(ValorCelda::Fecha, texto), caso.guardada);
+        EXPECT_EQ(db::textOrNull(conv::fechaAIso(texto)), caso.guardada);
+    }
 }
 
 // The first refused box of a save gets the message and the focus with its
@@ -637,6 +650,30 @@ TEST_F(Familias, EditorAnualUnaLineaEnEdicionPorRejilla) {
     EXPECT_TRUE(serologia.Confirmar());
     EXPECT_EQ(serologia.Rows(), 3);
     EXPECT_EQ(Conexion().count("SELECT 1 FROM T_PatologiaSem"), 2);
+}
+
+// A date box of blanks only is an empty box in a grid's row too: with no
+// year and nothing else typed, the line is as an empty one (nothing asked,
+// nothing stored), where a member has no empty-year check.
+TEST_F(Familias, EditorAnualFechaDeBlancosEsCajaVacia) {
+    MiembroAnual m;
+    m.tabla = "T_AlimentacionInvernal";
+    m.dueno = {"Id_Ganadero"};
+    m.columnas = {columnaOculta(), columnaCaja("AñoNat", 800, "AñoNatural", ValorCelda::Entero, {}, 4),
+                  columnaCaja("Inicio", 1750, "InicioPI", ValorCelda::Fecha)};
+    QWidget ventana;
+    EditorAnual e(m, &ventana);
+    e.Dueno = [] { return db::Params{10}; };
+    ASSERT_TRUE(e.Cargar());
+    ventana.show();
+    for (const char* fecha : {"", "  "}) {
+        SCOPED_TRACE(fecha);
+        QTest::keyClick(e.Rejilla, Qt::Key_Insert);
+        QTest::keyClicks(e.caja(2), fecha);
+        QTest::keyClick(e.caja(2), Qt::Key_Return);
+        EXPECT_TRUE(c.mensajes.vistos.empty());
+        EXPECT_EQ(Conexion().count("SELECT 1 FROM T_AlimentacionInvernal"), 0);
+    }
 }
 
 // An editor destroyed while a line is open and its box has the focus (its

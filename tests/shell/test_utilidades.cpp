@@ -101,9 +101,11 @@ TEST(Utilidades, EsFechaAceptaDiaMesAnio) {
         {"5/6/24", true},     {"32/01/2024", false}, {"01/13/2024", false}, {"05/13/2024", false},
         {"01/01/202", false}, {"01-01-2024", false}, {"", false},          {"1/1/2024/1", false},
         {"00/01/2024", false}, {"1/1/02024", false}, {"a/1/2024", false},
-        // Only what it shows: no line break, blank or other digit inside any part.
-        {"3\n/3/2024", false}, {"01/6/901\n", false}, {"3/3\n/2024", false}, {"1/1/2024\r\n", false},
-        {"1/1/24\n", false},   {"1 /1/2024", false},   {"\u0663/1/2024", false},
+        // Only what it shows: no line break, blank or other digit inside any part;
+        // blanks around the date are ignored.
+        {"3\n/3/2024", false}, {"01/6/901\n", false}, {"3/3\n/2024", false}, {"1/1/2024\r\n", true},
+        {"1/1/24\n", true},    {"1 /1/2024", false},   {"\u0663/1/2024", false}, {" 1/1/2024 ", true},
+        {"  ", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

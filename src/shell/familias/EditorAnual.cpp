@@ -54,10 +54,7 @@ db::Value valorGuardado(ValorCelda valor, const QString& texto) {
             const auto n = conv::aNumero(texto.trimmed());
             return n ? db::Value(*n) : db::Value(db::null);
         }
-        case ValorCelda::Fecha: {
-            const QString iso = conv::fechaAIso(texto.trimmed());
-            return db::textOrNull(iso);
-        }
+        case ValorCelda::Fecha: return db::textOrNull(conv::fechaAIso(texto));
     }
     return db::null;
 }
@@ -65,7 +62,7 @@ db::Value valorGuardado(ValorCelda valor, const QString& texto) {
 QString textoCelda(ValorCelda valor, const db::Value& guardado) {
     const QString texto = guardado.toText();
     if (valor == ValorCelda::TextoFecha) {
-        const auto fecha = conv::leerFecha(texto.trimmed());
+        const auto fecha = conv::leerFecha(texto);
         return fecha ? conv::textoFecha(*fecha) : texto;
     }
     if (valor != ValorCelda::Fecha) return texto;
@@ -458,8 +455,11 @@ bool EditorAnual::AbrirLinea(int fila) {
 }
 
 bool EditorAnual::hayFilaVacia() const {
-    for (int c = 0; c < static_cast<int>(entradas_.size()); ++c)
-        if (!textoEntrada(c).isEmpty()) return false;
+    for (int c = 0; c < static_cast<int>(entradas_.size()); ++c) {
+        const QString texto = textoEntrada(c);
+        // A date box of blanks only holds no date, as an empty one.
+        if (m_.columnas[c].valor == ValorCelda::Fecha ? !conv::fechaVacia(texto) : !texto.isEmpty()) return false;
+    }
     return true;
 }
 

@@ -1,12 +1,13 @@
 #include "shell/familias/FechaTecleada.h"
 
+#include "Convert.h"
 #include "shell/Utilidades.h"
 #include "ui/MessageService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-bool fechaAdmitida(const QString& texto) { return texto.isEmpty() || EsFecha(texto); }
+bool fechaAdmitida(const QString& texto) { return conv::fechaVacia(texto) || EsFecha(texto); }
 
 void RechazarFecha(QWidget* control, const MostrarControl& mostrar) {
     ui::informar(kFechaIncorrecta, kTituloFechaIncorrecta, ui::Icono::Exclamacion);

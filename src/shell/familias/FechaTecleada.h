@@ -6,17 +6,19 @@
 class QLineEdit;
 class QWidget;
 
-// The one rule for a date typed into a record window. An empty box is no
-// date: its column takes Null (or keeps its stored date where the window's
-// own rule says so). Any other text must be a day/month/year date that
-// EsFecha accepts; a save refuses it before it writes anything, so that a
-// typo never replaces a stored date.
+// The one rule for a date typed into a record window or a year grid. The
+// check and the save read the box the same way (conv::leerFecha): blanks
+// around the date are ignored. An empty box, or one of blanks only
+// (conv::fechaVacia), is no date: its column takes Null (or keeps its stored
+// date where the window's own rule says so). Any other text must be a
+// day/month/year date that EsFecha accepts; a save refuses it before it
+// writes anything, so that a typo never replaces a stored date.
 
 // The message of a refused date.
 inline const QString kFechaIncorrecta = QStringLiteral("La fecha no es correcta, dd/mm/aa");
 inline const QString kTituloFechaIncorrecta = QStringLiteral("Atención!");
 
-// An empty text, or a date.
+// An empty (or blank) text, or a date.
 bool fechaAdmitida(const QString& texto);
 
 // Brings the page that holds a control into sight (a tab of the window),
