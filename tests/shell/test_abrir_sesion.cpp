@@ -35,7 +35,10 @@ protected:
         ASSERT_TRUE(arranque::Main());
         programa::usarSalida([this] { terminado = true; });
     }
-    void TearDown() override { programa::usarSalida({}); }
+    void TearDown() override {
+        programa::usarSalida({});
+        comandos::olvidarTodos();
+    }
 
     AbrirSesion& intentar(const QString& usuario, const QString& clave) {
         AbrirSesion& w = ui::formulario<AbrirSesion>();
@@ -173,7 +176,6 @@ TEST_F(InicioSesion, TraspasoDeGanaderosSiempreDesactivado) {
     p.setEnabled(true);
     comprobar("tras otro cambio");
     EXPECT_EQ(c.mensajes.vistos.size(), 1u);  // the login's question only
-    comandos::olvidarTodos();
 }
 
 TEST_F(InicioSesion, UnIntentoRechazadoYLuegoUnoBueno) {
