@@ -221,7 +221,18 @@ void Principal::ponerFecha() { panel2_->setText(conv::textoFecha(Clock::today())
 void Principal::alCargar() {
     MnuCausaPrincipal->menuAction()->setVisible(false);
     if (Conexion().isOpen()) ui::atrapar([] { purgarHistorial(Conexion(), Clock::today()); });
-    menu(QStringLiteral("MnuT"))->setEnabled(false);
+    desactivarTraspaso();
+}
+
+// "Traspaso de Ganaderos a" never opens, and neither of its items reaches
+// the transfer. Its own menu is disabled as a widget: enabling the main
+// window again (the end of the login, a modeless window unloading) then does
+// not reach it, and so does not enable its item in "Archivo" either.
+void Principal::desactivarTraspaso() {
+    QAction* traspaso = menu(QStringLiteral("MnuT"));
+    traspaso->menu()->setEnabled(false);
+    for (QAction* a : traspaso->menu()->actions()) a->setEnabled(false);
+    traspaso->setEnabled(false);
 }
 
 QAction* Principal::menu(const QString& control) const {

@@ -25,7 +25,8 @@ class Principal : public QMainWindow, public ui::Ventana {
 public:
     Principal();
     // Load: hides the pop-up menu, purges the journal of rows older than
-    // ten days on the open database, disables "Traspaso de Ganaderos a".
+    // ten days on the open database, disables "Traspaso de Ganaderos a"
+    // and its items for the whole run.
     void alCargar() override;
 
     // A menu item, separator or sub-menu by its control name: "Mnu_Vacas",
@@ -77,6 +78,7 @@ private:
                       const QKeySequence& tecla = {});
     void separador(QMenu* padre, const QString& control);
     void ponerFecha();
+    void desactivarTraspaso();
 
     std::map<QString, QAction*> menus_;
     std::vector<QAction*> botones_;

@@ -41,6 +41,7 @@
 #include <QTest>
 #include <deque>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -373,6 +374,9 @@ TEST_F(CaminoDiario, CadaOpcionAbreSuVentana) {
             opciones << a->objectName();
     opciones.removeDuplicates();
     ASSERT_GE(opciones.size(), 25);
+    // The items of "Traspaso de Ganaderos a" are never enabled: their commands are run from the table.
+    const std::map<QString, QString> traspaso{{"MnuT1", comandos::kPasoControlTecnico},
+                                              {"MnuT2", comandos::kPasoControlTecnicoPersonal}};
     for (const QString& plantilla : QDir(QStringLiteral(VALDORA_DIR_FUENTES "/Informes")).entryList(QDir::Files))
         copiarPlantilla(plantilla, c.ruta(QStringLiteral("Informes")));
     int modales = 0;
@@ -386,7 +390,12 @@ TEST_F(CaminoDiario, CadaOpcionAbreSuVentana) {
             Principal& p = ui::formulario<Principal>();
             p.show();
             const int antes = modales;
-            p.menu(opcion)->trigger();
+            if (const auto item = traspaso.find(opcion); item != traspaso.end()) {
+                EXPECT_FALSE(p.menu(opcion)->isEnabled());
+                EXPECT_TRUE(comandos::ejecutar(item->second));
+            } else {
+                p.menu(opcion)->trigger();
+            }
             bool abierta = modales > antes;
             for (QWidget* w : QApplication::topLevelWidgets())
                 abierta = abierta || (w != &p && w->isVisible() && !w->windowTitle().isEmpty());

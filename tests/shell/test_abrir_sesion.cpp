@@ -1,9 +1,12 @@
 #include "CarpetaPrueba.h"
 #include "PinturasProgreso.h"
+#include "programa/ComandosPrograma.h"
+#include "records/farms/Ganaderos.h"
 #include "shell/AbrirSesion.h"
 #include "shell/Arranque.h"
 #include "shell/Ciclo.h"
 #include "shell/ClavesOficina.h"
+#include "shell/Comandos.h"
 #include "shell/FinPrograma.h"
 #include "shell/Modulo.h"
 #include "shell/Principal.h"
@@ -15,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,7 +37,10 @@ protected:
         ASSERT_TRUE(arranque::Main());
         programa::usarSalida([this] { terminado = true; });
     }
-    void TearDown() override { programa::usarSalida({}); }
+    void TearDown() override {
+        programa::usarSalida({});
+        comandos::olvidarTodos();
+    }
 
     AbrirSesion& intentar(const QString& usuario, const QString& clave) {
         AbrirSesion& w = ui::formulario<AbrirSesion>();
@@ -173,6 +180,42 @@ TEST_F(InicioSesion, LoQueLlegaDuranteLaInicializacionEsperaAQueAcabe) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(terminado);
     EXPECT_FALSE(ui::cargado<Principal>());
+}
+
+// "Traspaso de Ganaderos a" stays greyed whatever enables the main window
+// again: the end of the login, a modeless window closing, any later change.
+// Neither of its items reaches the transfer, even triggered directly.
+TEST_F(InicioSesion, TraspasoDeGanaderosSiempreDesactivado) {
+    comandos::olvidarTodos();
+    programa::registrarComandos();
+    int traspasos = 0;
+    for (const QString& n : {comandos::kPasoControlTecnico, comandos::kPasoControlTecnicoPersonal})
+        comandos::registrar(n, [&] { ++traspasos; });
+    c.mensajes.responder(ui::Respuesta::No);
+    intentar("", "");
+    Principal& p = principal();
+    const auto comprobar = [&](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        ASSERT_TRUE(p.isEnabled());
+        QAction* traspaso = p.menu("MnuT");
+        EXPECT_FALSE(traspaso->isEnabled());
+        EXPECT_FALSE(traspaso->menu()->isEnabled());
+        for (const char* elemento : {"MnuT1", "MnuT2"}) p.menu(elemento)->trigger();
+        EXPECT_EQ(traspasos, 0);
+    };
+    comprobar("tras el inicio de sesión");
+
+    p.menu("Mnu_Ganaderos")->trigger();
+    ASSERT_TRUE(ui::cargado<Ganaderos>());
+    EXPECT_FALSE(p.isEnabled());
+    ui::formulario<Ganaderos>().B_CerrarGeneral->click();
+    ASSERT_FALSE(ui::cargado<Ganaderos>());
+    comprobar("tras la ventana de ganaderos");
+
+    p.setEnabled(false);
+    p.setEnabled(true);
+    comprobar("tras otro cambio");
+    EXPECT_EQ(c.mensajes.vistos.size(), 1u);  // the login's question only
 }
 
 TEST_F(InicioSesion, UnIntentoRechazadoYLuegoUnoBueno) {

@@ -116,14 +116,14 @@ TEST_F(PrincipalPrueba, ArbolDeMenus) {
     EXPECT_EQ(visto, esperado);
     EXPECT_EQ(principal().windowTitle(), " VALDORA");
 
-    // After the load only "Traspaso de Ganaderos a" is disabled and only the pop-up hidden.
+    // After the load only "Traspaso de Ganaderos a" and its items are disabled and only the pop-up hidden.
     for (const auto& l : esperado) {
         SCOPED_TRACE(l.control.toStdString());
         QAction* a = principal().menu(l.control);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->isVisible(), l.control != "MnuCausaPrincipal");
         if (a->isVisible()) {
-            EXPECT_EQ(a->isEnabled(), l.control != "MnuT");
+            EXPECT_EQ(a->isEnabled(), !l.control.startsWith("MnuT"));
         }
     }
 }

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -233,8 +233,7 @@ QWidget* Cubriciones::crearGeneral() {
     GridFechaIPR->horizontalHeader()->hide();
     GridFechaIPR->setColumnWidth(0, ui::twips(1400));
     GridFechaIPR->setColumnWidth(1, ui::twips(1000));
-    GridFechaIPR->resize(ui::twips(2500), ui::twips(800));
-    for (int fila = 0; fila < 3; ++fila) GridFechaIPR->setRowHeight(fila, ui::twips(800) / 3);
+    GridFechaIPR->setTabKeyNavigation(false);  // Tab leaves the list
     GridFechaIPR->hide();
     return w;
 }
@@ -264,13 +263,19 @@ void Cubriciones::conectar() {
     alSalir(Ct_E[kFechaRealParto], mostrado([this] { ponerDerivados(); }));
     alSalir(Ct_FechaIPR, mostrado([this] { ponerDerivados(); }));
 
+    // The IPR candidates: a pick, Esc or the window left behind give the
+    // IPR box the focus back; the focus the user moves elsewhere stays there.
     IconoBusDato[1]->alPulsar = [this] { mostrarCandidatos(); };
     connect(GridFechaIPR, &QTableWidget::cellDoubleClicked, this, [this] { ui::atrapar([this] { elegirCandidato(); }); });
-    alIntro(GridFechaIPR, [this] { elegirCandidato(); }, [this] { GridFechaIPR->hide(); });
+    alIntro(GridFechaIPR, [this] { elegirCandidato(); }, [this] { volverAFechaIPR(); });
     alEvento(GridFechaIPR, [this](QEvent* e) {
-        if (e->type() == QEvent::FocusOut) GridFechaIPR->hide();
+        if (e->type() != QEvent::FocusOut) return false;
+        const auto razon = static_cast<QFocusEvent*>(e)->reason();
+        if (razon == Qt::ActiveWindowFocusReason) volverAFechaIPR();  // found there when the window comes back
+        else if (razon != Qt::PopupFocusReason) GridFechaIPR->hide();
         return false;
     });
+    setTabOrder(Ct_FechaIPR, GridFechaIPR);
 
     alPulsar(B_Anterior, [this] { Mover(-1); });
     alPulsar(B_Siguiente, [this] { Mover(1); });
@@ -458,13 +463,17 @@ bool Cubriciones::GuardarCubricion() {
 
 bool Cubriciones::guardarYMostrar() { return GuardarCubricion() && MostrarCubricion(); }
 
+// The list belongs to the IPR box, which takes the focus first: leaving
+// another box is then over before the list shows (leaving the calving date
+// saves and shows the cycle again, which hides the list), and a date that
+// box refuses keeps the focus, with no list.
 void Cubriciones::mostrarCandidatos() {
+    Ct_FechaIPR->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow() && !Ct_FechaIPR->hasFocus()) return;
     const QPoint abajo = Ct_FechaIPR->mapTo(this, QPoint(0, Ct_FechaIPR->height()));
     GridFechaIPR->move(abajo);
     ensancharColumnas(GridFechaIPR);
-    GridFechaIPR->resize(GridFechaIPR->columnWidth(0) + GridFechaIPR->columnWidth(1) + 2 * GridFechaIPR->frameWidth() +
-                             GridFechaIPR->verticalScrollBar()->sizeHint().width(),
-                         GridFechaIPR->height());
+    mostrarTodasLasLineas(GridFechaIPR);
     GridFechaIPR->show();
     GridFechaIPR->raise();
     GridFechaIPR->setCurrentCell(0, 1);
@@ -475,8 +484,16 @@ void Cubriciones::elegirCandidato() {
     const int fila = GridFechaIPR->currentRow();
     const QTableWidgetItem* fecha = fila >= 0 ? GridFechaIPR->item(fila, 1) : nullptr;
     Ct_FechaIPR->setText(fecha ? fecha->text() : QString());
-    GridFechaIPR->hide();
+    volverAFechaIPR();
     ponerDerivados();
+}
+
+// The list hides with the IPR box holding the focus, its text selected as
+// on every entry; the focus goes there first, so hiding the list does not
+// pass it on to the next control.
+void Cubriciones::volverAFechaIPR() {
+    Ct_FechaIPR->setFocus(Qt::OtherFocusReason);
+    GridFechaIPR->hide();
 }
 
 void Cubriciones::Mover(int paso) {

@@ -111,6 +111,7 @@ private:
 
     void mostrarCandidatos();
     void elegirCandidato();
+    void volverAFechaIPR();
     void ponerDatosCompletos();
 
     // Services.

@@ -23,6 +23,16 @@ void mostrarLineas(QTableView* rejilla, int lineas) {
                               rejilla->horizontalScrollBar()->sizeHint().height());
 }
 
+void mostrarTodasLasLineas(QTableView* rejilla) {
+    rejilla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rejilla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QHeaderView* columnas = rejilla->horizontalHeader();
+    const QHeaderView* lineas = rejilla->verticalHeader();
+    const int marco = 2 * rejilla->frameWidth();
+    rejilla->resize(marco + columnas->length() + (lineas->isHidden() ? 0 : lineas->sizeHint().width()),
+                    marco + lineas->length() + (columnas->isHidden() ? 0 : columnas->sizeHint().height()));
+}
+
 int lineasVisibles(const QTableView* rejilla) {
     return rejilla->viewport()->height() / rejilla->verticalHeader()->defaultSectionSize();
 }

@@ -17,5 +17,9 @@ inline constexpr int kLineasAnuales = 8;
 // for a sideways scroll bar.
 void mostrarLineas(QTableView* rejilla, int lineas);
 
+// A short list shown whole: as high as all its lines and as wide as its
+// shown columns (and headings), never with a scroll bar.
+void mostrarTodasLasLineas(QTableView* rejilla);
+
 // The lines a grid's area shows whole.
 int lineasVisibles(const QTableView* rejilla);

@@ -1,5 +1,7 @@
 #include "ReproduccionPrueba.h"
 
+#include "DobleClic.h"
+
 #include "records/breeding/FamiliaReproduccion.h"
 #include "records/breeding/ComandosReproduccion.h"
 #include "records/breeding/Cubriciones.h"
@@ -158,6 +160,76 @@ TEST_F(ReproduccionPrueba, CicloMostradoYDerivado) {
               QStringList({"29", "340", "340", "2024-12-12", "2024-03-23", "2024-02-19", "2024-02-01", "2024-12-15", "",
                            "2", "1", t("Preñada"), "", "2", "1", "2", "0"}));
     EXPECT_EQ(filas("SELECT 1 FROM T_Servicios WHERE Id_Vaca = 2500001 AND Año_Ref = 2024"), 2);
+}
+
+// Leaving the IPR candidate list: a pick (Enter, a double click), Esc or
+// another window give the IPR box the focus back with its text selected, so
+// that what is typed next replaces it; the focus the user moves to another
+// control stays there.
+TEST_F(ReproduccionPrueba, ListaDeFechasIPRDevuelveElFoco) {
+    Cubriciones& w = abrirCiclo(2024, "1");
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTableWidget* lista = w.GridFechaIPR;
+    QLineEdit* ipr = w.Ct_FechaIPR;
+    // Where Tab goes from the IPR box.
+    ipr->setFocus();
+    QTest::keyClick(ipr, Qt::Key_Tab);
+    QWidget* trasIPR = QApplication::focusWidget();
+    ASSERT_NE(trasIPR, ipr);
+    QWidget otra;
+
+    struct Caso {
+        const char* nombre;
+        std::function<void()> salir;
+        const char* fecha;
+        QWidget* foco;
+    };
+    const Caso casos[] = {
+        {"Esc", [&] { QTest::keyClick(lista, Qt::Key_Escape); }, "19/01/2024", ipr},
+        {"Intro", [&] {
+             lista->setCurrentCell(2, 1);
+             QTest::keyClick(lista, Qt::Key_Return);
+         }, "10/03/2024", ipr},
+        {"doble clic", [&] {
+             dobleClic(lista->viewport(), lista->visualRect(lista->model()->index(1, 1)).center());
+         }, "01/02/2024", ipr},
+        {"otra ventana", [&] {
+             otra.show();
+             otra.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+             EXPECT_TRUE(lista->isHidden());
+             w.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+         }, "19/01/2024", ipr},
+        {"clic en otra caja", [&] { QTest::mouseClick(w.Ct_E[2], Qt::LeftButton); }, "19/01/2024", w.Ct_E[2]},
+        {"Tab", [&] { QTest::keyClick(lista, Qt::Key_Tab); }, "19/01/2024", trasIPR},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ipr->setText("19/01/2024");
+        ipr->setFocus();
+        QTest::mouseClick(w.IconoBusDato[1], Qt::LeftButton);
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), lista);
+        caso.salir();
+        EXPECT_TRUE(lista->isHidden());
+        EXPECT_EQ(ipr->text(), QString::fromUtf8(caso.fecha));
+        EXPECT_EQ(QApplication::focusWidget(), caso.foco);
+        if (caso.foco == ipr) {
+            EXPECT_EQ(ipr->selectedText(), ipr->text());
+        }
+    }
+    EXPECT_TRUE(c.mensajes.vistos.empty());
+
+    // A calving date the save refuses on the way to the list keeps the focus: no list, one message.
+    w.Ct_E[1]->setText("31/02/2024");
+    w.Ct_E[1]->setFocus();
+    QTest::mouseClick(w.IconoBusDato[1], Qt::LeftButton);
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w.Ct_E[1]);
+    ASSERT_EQ(c.mensajes.vistos.size(), 1u);
+    EXPECT_EQ(c.mensajes.ultimo().texto, t("La fecha no es correcta, dd/mm/aa"));
 }
 
 TEST_F(ReproduccionPrueba, CicloSinFechasNiServicios) {
