@@ -52,10 +52,15 @@ TEST(TrabajoLargo, LoQueLlegaDuranteElTrabajoEsperaAQueAcabe) {
     QPointer<QWidget> borrada = new QWidget;
     ventana.show();
     ASSERT_NE(ventana.windowHandle(), nullptr);
+    QApplication::setActiveWindow(&ventana);
+    caja->setFocus();
+    ASSERT_TRUE(caja->hasFocus());
 
     Entregas entregas;
     QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
     QCoreApplication::postEvent(caja, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    QCoreApplication::postEvent(otra, new QFocusEvent(QEvent::FocusOut, Qt::ActiveWindowFocusReason));
+    // Already untrue when the work ends: the box has the focus.
     QCoreApplication::postEvent(caja, new QFocusEvent(QEvent::FocusOut, Qt::ActiveWindowFocusReason));
     QCoreApplication::postEvent(otra, new QMouseEvent(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                                                       Qt::LeftButton, Qt::NoModifier));

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,25 @@ Trato trato(const QObject& receptor, const QEvent& e) {
     }
 }
 
+// Runs `f` once no pass runs: posted now, posted again by every pass that
+// gets it (in its place among what that pass holds).
+void posponer(QObject* contexto, std::function<void()> f) {
+    QTimer::singleShot(0, contexto, [contexto, f = std::move(f)]() mutable { fueraDelTrabajo(contexto, std::move(f)); });
+}
+
+// A focus change arrives after the work only if it still holds then: a box
+// that has the focus again is not told it lost it, nor one that lost it
+// again that it has it.
+std::function<void()> cambioDeFoco(QObject* receptor, std::unique_ptr<QEvent> evento) {
+    std::shared_ptr<QEvent> cambio(std::move(evento));
+    QPointer<QObject> destino(receptor);
+    return [destino, cambio] {
+        auto* w = qobject_cast<QWidget*>(destino.data());
+        if (w && w->hasFocus() != (cambio->type() == QEvent::FocusIn)) return;
+        if (destino) QCoreApplication::sendEvent(destino, cambio.get());
+    };
+}
+
 // The application's first filter during a pass: keeps what must wait and
 // gives it back, in order, when the pass is over.
 class Retencion : public QObject {
@@ -69,9 +89,12 @@ public:
         case Trato::Retener:
             break;
         }
-        // A deferred deletion is asked again; any other event is copied.
-        std::unique_ptr<QEvent> copia(e->type() == QEvent::DeferredDelete ? nullptr : e->clone());
-        retenidos_.push_back({receptor, std::move(copia)});
+        Retenido r{receptor, {}, {}};
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            r.llamada = cambioDeFoco(receptor, std::unique_ptr<QEvent>(e->clone()));
+        else if (e->type() != QEvent::DeferredDelete)  // a deletion is asked again
+            r.evento.reset(e->clone());
+        retenidos_.push_back(std::move(r));
         // Taken: an input event goes to no parent. A request is not done now,
         // and whoever asked learns it.
         if (e->type() == QEvent::Quit || e->type() == QEvent::Close) e->ignore();
@@ -79,12 +102,15 @@ public:
         return true;
     }
 
+    void retenerLlamada(QObject* contexto, std::function<void()> f) { retenidos_.push_back({contexto, {}, std::move(f)}); }
+
     // Posted again: delivered when a loop with no pass running takes them
     // (a later pass keeps them once more).
     void devolver() {
         for (auto& r : retenidos_) {
             if (!r.receptor) continue;
-            if (r.evento) QCoreApplication::postEvent(r.receptor, r.evento.release());
+            if (r.llamada) posponer(r.receptor, std::move(r.llamada));
+            else if (r.evento) QCoreApplication::postEvent(r.receptor, r.evento.release());
             else r.receptor->deleteLater();
         }
         retenidos_.clear();
@@ -93,7 +119,8 @@ public:
 private:
     struct Retenido {
         QPointer<QObject> receptor;
-        std::unique_ptr<QEvent> evento;  // none: a deletion
+        std::unique_ptr<QEvent> evento;  // an event to post again
+        std::function<void()> llamada;   // or a call; neither: a deletion
     };
     std::vector<Retenido> retenidos_;
 };
@@ -124,11 +151,8 @@ void pasadaRetenida(const std::function<void()>& pasada) {
 bool enMitadDelTrabajo() { return activa != nullptr; }
 
 void fueraDelTrabajo(QObject* contexto, std::function<void()> f) {
-    if (!enMitadDelTrabajo()) {
-        f();
-        return;
-    }
-    QTimer::singleShot(0, contexto, [contexto, f = std::move(f)]() mutable { fueraDelTrabajo(contexto, std::move(f)); });
+    if (activa) activa->retenerLlamada(contexto, std::move(f));
+    else f();
 }
 
 }  // namespace ui

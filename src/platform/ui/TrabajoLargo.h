@@ -15,7 +15,8 @@ namespace ui {
 // - deferred deletions (a window the work holds is never deleted in it),
 // - key, mouse, wheel, touch and tablet events, and focus changes,
 // each posted again after the pass, in the order it came, so that it reaches
-// its receiver (if that still exists) once no pass runs. Drag and drop is
+// its receiver (if that still exists) once no pass runs; a focus change only
+// if it is still true then (the box has, or has not, the focus). Drag and drop is
 // refused while the work runs. Everything else (drawing, exposure, timers,
 // queued calls) goes through.
 void pasadaRetenida(const std::function<void()>& pasada);
