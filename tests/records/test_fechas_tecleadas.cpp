@@ -95,6 +95,15 @@ Vacas& vacaPorCrotal(const QString& clave) {
     return w;
 }
 
+// A window whose record comes up by its code typed in the first box and
+// Enter, with its date in box `kFecha`.
+template <class T, int kFecha>
+Abierta porCodigo(const QString& clave) {
+    T& w = ui::mostrarNoModal<T>();
+    teclearEn(w.CT_Estandar[0], clave);
+    return Abierta{&w, w.CT_Estandar[kFecha], w.B_Guardar, w.B_Guardar};
+}
+
 // A cycle or calving "cow|year|number": the cow in the cow window, then
 // the window of T on it, named by the hand-over values `vaca` and `anio`.
 template <class T>
@@ -109,27 +118,9 @@ T& deLaVaca(const QString& clave, double EnlaceFormularios::*vaca, double Enlace
 }
 
 const Caso kCasos[] = {
-    {"Veterinarios", "T_Veterinarios", "Id_Veterinario", "FechaAlta", "1",
-     [](const QString& clave) {
-         Veterinarios& w = mostrada<Veterinarios>();
-         teclearEn(w.CT_Estandar[0], clave);
-         return Abierta{&w, w.CT_Estandar[12], w.B_Guardar, w.B_Guardar};
-     },
-     true},
-    {"Sementales", "T_Sementales", "Id_Semental", "FechaNac", "1",
-     [](const QString& clave) {
-         Sementales& w = mostrada<Sementales>();
-         teclearEn(w.CT_Estandar[0], clave);
-         return Abierta{&w, w.CT_Estandar[6], w.B_Guardar, w.B_Guardar};
-     },
-     true},
-    {"Ganaderos", "T_Ganaderos", "Id_Ganadero", "FechaAlta", "Id_Ganadero > 1",
-     [](const QString& clave) {
-         Ganaderos& w = ui::mostrarNoModal<Ganaderos>();
-         teclearEn(w.CT_Estandar[0], clave);
-         return Abierta{&w, w.CT_Estandar[12], w.B_Guardar, w.B_Guardar};
-     },
-     true},
+    {"Veterinarios", "T_Veterinarios", "Id_Veterinario", "FechaAlta", "1", porCodigo<Veterinarios, 12>, true},
+    {"Sementales", "T_Sementales", "Id_Semental", "FechaNac", "1", porCodigo<Sementales, 6>, true},
+    {"Ganaderos", "T_Ganaderos", "Id_Ganadero", "FechaAlta", "Id_Ganadero > 1", porCodigo<Ganaderos, 12>, true},
     {"Cebo", "T_Cebo", "Id_Ganadero || '|' || Id_Cebo", "FechaNac", "Id_Parto IS NULL",
      [](const QString& clave) {
          EnlaceFormularios& e = modulo().enlace;

@@ -101,6 +101,17 @@ protected:
         QTest::keyClick(e.caja(1), Qt::Key_Return);
     }
 
+    // The winter feeding kept by a grid of its own: a year and a start date
+    // (`fecha`: its box's filter and length).
+    static MiembroAnual alimentacionInvernal(std::optional<FiltroTexto> fecha = {}, int largo = 0) {
+        MiembroAnual m;
+        m.tabla = "T_AlimentacionInvernal";
+        m.dueno = {"Id_Ganadero"};
+        m.columnas = {columnaOculta(), columnaCaja("AñoNat", 800, "AñoNatural", ValorCelda::Entero, {}, 4),
+                      columnaCaja("Inicio", 1750, "InicioPI", ValorCelda::Fecha, fecha, largo)};
+        return m;
+    }
+
     CarpetaPrueba c;
 };
 
@@ -656,11 +667,7 @@ TEST_F(Familias, EditorAnualUnaLineaEnEdicionPorRejilla) {
 // year and nothing else typed, the line is as an empty one (nothing asked,
 // nothing stored), where a member has no empty-year check.
 TEST_F(Familias, EditorAnualFechaDeBlancosEsCajaVacia) {
-    MiembroAnual m;
-    m.tabla = "T_AlimentacionInvernal";
-    m.dueno = {"Id_Ganadero"};
-    m.columnas = {columnaOculta(), columnaCaja("AñoNat", 800, "AñoNatural", ValorCelda::Entero, {}, 4),
-                  columnaCaja("Inicio", 1750, "InicioPI", ValorCelda::Fecha)};
+    const MiembroAnual m = alimentacionInvernal();
     QWidget ventana;
     EditorAnual e(m, &ventana);
     e.Dueno = [] { return db::Params{10}; };
@@ -681,11 +688,7 @@ TEST_F(Familias, EditorAnualFechaDeBlancosEsCajaVacia) {
 // handler of the editor runs on it then, so the line is neither dropped,
 // read again nor saved.
 TEST_F(Familias, EditorAnualSeDestruyeConUnaLineaAbierta) {
-    MiembroAnual m;
-    m.tabla = "T_AlimentacionInvernal";
-    m.dueno = {"Id_Ganadero"};
-    m.columnas = {columnaOculta(), columnaCaja("AñoNat", 800, "AñoNatural", ValorCelda::Entero, {}, 4),
-                  columnaCaja("Inicio", 1750, "InicioPI", ValorCelda::Fecha, FiltroTexto::Fecha, 10)};
+    const MiembroAnual m = alimentacionInvernal(FiltroTexto::Fecha, 10);
     for (const bool soloEditor : {false, true}) {
         SCOPED_TRACE(soloEditor ? "el editor" : "la ventana");
         auto* ventana = new QWidget;

@@ -65,13 +65,13 @@ void posponer(QObject* contexto, std::function<void()> f) {
 // A focus change arrives after the work only if it still holds then: a box
 // that has the focus again is not told it lost it, nor one that lost it
 // again that it has it.
+// (The call runs only while `receptor` lives: it is posted with it as context.)
 std::function<void()> cambioDeFoco(QObject* receptor, std::unique_ptr<QEvent> evento) {
     std::shared_ptr<QEvent> cambio(std::move(evento));
-    QPointer<QObject> destino(receptor);
-    return [destino, cambio] {
-        auto* w = qobject_cast<QWidget*>(destino.data());
+    return [receptor, cambio] {
+        auto* w = qobject_cast<QWidget*>(receptor);
         if (w && w->hasFocus() != (cambio->type() == QEvent::FocusIn)) return;
-        if (destino) QCoreApplication::sendEvent(destino, cambio.get());
+        QCoreApplication::sendEvent(receptor, cambio.get());
     };
 }
 
