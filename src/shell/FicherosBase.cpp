@@ -21,6 +21,10 @@ constexpr int kEsperaBloqueoMs = 1000;
 // What a scratch name adds to the name of its target.
 const QString kProvisional = QStringLiteral(".nuevo");
 
+// What the journal files of a database add to its name (master journals add
+// "-mj" and hex digits of their own).
+const QStringList kDiarios = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
 QString nativo(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
 
 void borrarFichero(const QString& f) {
@@ -49,7 +53,7 @@ struct NombreResto {
 // that `nombres` matches whole; nothing when no head does. The caller's
 // pattern is matched on its own, so its groups change nothing here.
 std::optional<NombreResto> leerNombre(const QString& nombre, const QRegularExpression& nombres) {
-    static const QRegularExpression diario(QStringLiteral("(?:-journal|-wal|-shm|-mj[0-9A-Fa-f]+)\\z"));
+    static const QRegularExpression diario(QStringLiteral("(?:%1|-mj[0-9A-Fa-f]+)\\z").arg(kDiarios.join(QLatin1Char('|'))));
     NombreResto leido;
     QString base = nombre;
     if (nombres.match(base).hasMatch()) return leido;
@@ -101,8 +105,7 @@ bool mismoFichero(const QString& a, const QString& b) {
 }
 
 void borrarDiarios(const QString& ruta) {
-    for (const QString& f : {ruta + QStringLiteral("-journal"), ruta + QStringLiteral("-wal"), ruta + QStringLiteral("-shm")})
-        borrarFichero(f);
+    for (const QString& diario : kDiarios) borrarFichero(ruta + diario);
 }
 
 void borrarBase(const QString& ruta) {
